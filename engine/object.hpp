@@ -1,0 +1,96 @@
+#pragma once
+// Scene objects: a name, an own active flag, a parent, ordered children (draw order is
+// tree order, later on top), a local position and a size in canvas units, and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.hpp"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// Where something was declared in the scene data, for error messages.
+struct SourceLocation {
+    std::string file;
+    int line = 0;
+    std::string str() const { return file + ":" + std::to_string(line); }
+};
+
+class SceneObject {
+public:
+    SceneObject(Scene* scene, std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    Scene* scene() const { return scene_; }
+
+    // Active state. "Shown" means active in the hierarchy: it and every parent are active.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    void show() { setActive(true); }
+    void hide() { setActive(false); }
+
+    SceneObject* parent() const { return parent_; }
+    const std::vector<SceneObject*>& children() const { return childView_; }
+    SceneObject* addChild(std::unique_ptr<SceneObject> child);
+    SceneObject* child(std::string_view name) const;
+    // "a/b/c" relative to this object; "" is this object.
+    SceneObject* findPath(std::string_view path) const;
+    std::string path() const;
+
+    Vec2 localPosition() const { return localPos_; }
+    void setLocalPosition(Vec2 p) { localPos_ = p; }
+    Vec2 position() const;  // world (canvas) position: the sum of local positions up the tree
+    void setPosition(Vec2 world);
+    void translate(Vec2 delta) { localPos_ = localPos_ + delta; }
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 s) { size_ = s; }
+    Rect worldRect() const { return {position(), size_}; }
+
+    // Components, in the order they were attached.
+    Component* addComponent(std::unique_ptr<Component> c);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAll() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+
+    // Scene-data facts the loader records.
+    SourceLocation where;
+    bool autosave = false;          // the auto-save covers its active state
+    bool autosavePosition = false;  // ... and its local position
+    bool blockout = false;          // drawn with placeholder shapes until its art arrives
+    bool view = false;              // a full-screen view of a place (Room...), for QA tools
+
+private:
+    void propagateActive(bool nowActive);
+    friend class Scene;
+
+    Scene* scene_;
+    std::string name_;
+    bool active_ = true;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<SceneObject*> childView_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec2 localPos_;
+    Vec2 size_{100, 100};
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// The save store: progress keys and the auto-saved object states, in one JSON document kept
+// in "SaveFile.es3" in the per-user save folder.
+//
+// The store answers from its document at once; the file is written by a worker thread, the
+// latest snapshot winning. Every write replaces the file atomically (temp file, fsync,
+// rename, fsync of the folder), so the file on disk is always one whole document. A file that
+// cannot be read is moved aside under a timestamped name, an error line names it, and the
+// game goes on with an empty store.
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/math.hpp"
+
+namespace engine {
+
+// The file operations the store needs, so that tests can make any of them fail.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual bool exists(const std::filesystem::path& p) = 0;
+    virtual bool createDirectories(const std::filesystem::path& dir, std::string& error) = 0;
+    virtual std::optional<std::string> readFile(const std::filesystem::path& p, std::string& error) = 0;
+    // Creates or truncates, writes everything and fsyncs the file.
+    virtual bool writeFileSynced(const std::filesystem::path& p, std::string_view data, std::string& error) = 0;
+    virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) = 0;
+    virtual bool syncDirectory(const std::filesystem::path& dir, std::string& error) = 0;
+    virtual bool remove(const std::filesystem::path& p, std::string& error) = 0;
+};
+
+// The real file system (POSIX calls).
+std::unique_ptr<FileSystem> makePosixFileSystem();
+
+struct ObjectState {
+    bool active = true;
+    std::optional<Vec2> position;  // local position, for objects whose position is saved
+    friend bool operator==(const ObjectState&, const ObjectState&) = default;
+};
+
+using ObjectStates = std::map<std::string, ObjectState, std::less<>>;
+
+class SaveStore {
+public:
+    static constexpr const char* kFileName = "SaveFile.es3";
+
+    // fs: null for the real file system.
+    explicit SaveStore(std::filesystem::path dir, std::shared_ptr<FileSystem> fs = nullptr);
+    ~SaveStore();  // waits for the last write
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // Reads the file if there is one. A broken file is moved aside and the store starts empty.
+    void open();
+
+    // Progress keys: stored only as true, tested by presence.
+    void setKey(std::string_view key);
+    bool keyExists(std::string_view key) const;
+    bool load(std::string_view key, bool defaultValue) const;
+    std::vector<std::string> keys() const;
+
+    // Forgets every key and state and removes the file (a new game).
+    void deleteFile();
+
+    // Auto-saved states of one scene's objects, by object name.
+    const ObjectState* objectState(std::string_view scene, std::string_view object) const;
+    // Replaces the scene's states; marks the store changed if they differ.
+    void updateObjectStates(std::string_view scene, ObjectStates states);
+
+    // Something changed since the last commit.
+    bool dirty() const;
+    // Hands the current document to the writer; returns at once.
+    void commit();
+    // Commits and waits until the write has finished.
+    void flush();
+    // Waits for writes already handed over (the harness's "restart" lets them finish).
+    void waitIdle();
+
+    std::filesystem::path filePath() const;
+    std::uint64_t writesCompleted() const;
+    std::uint64_t writesFailed() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Command-line options of maple-attic, shared by the SDL and the headless front ends.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct AppOptions {
+    enum class Mode { Play, Headless, Screenshot, CheckScenes, ListHandlers, Help, Version };
+    Mode mode = Mode::Play;
+
+    std::filesystem::path dataDir;    // holds scenes/ and assets/ (default: the source tree)
+    std::filesystem::path scenesDir;  // default: dataDir/scenes
+    std::filesystem::path assetsDir;  // default: dataDir/assets
+    std::optional<std::filesystem::path> saveDir;  // default: the per-user folder (SDL), a fresh temp folder (headless)
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+    std::string startScene = "TitleScene";
+    std::optional<std::string> lang;  // overrides the system language
+    bool offline = false;
+    int width = 405, height = 720;    // window (or screenshot) size in pixels
+    float pixelScale = 1;             // extra density for screenshots
+};
+
+// Parses argv. On a bad argument fills `error` and returns nullopt.
+std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error);
+std::string usage();
+
+}  // namespace platform
