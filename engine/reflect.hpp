@@ -286,6 +286,15 @@ void Registry::add(std::string name) {
     types_.push_back(std::move(t));
 }
 
+// Attaches a new component of a registered type to an object built by code (ad overlays,
+// tests), with its type information as the loader would give it.
+template <NamedComponent T>
+T* addComponent(SceneObject& o) {
+    const TypeInfo* type = Registry::instance().find(T::kTypeName);
+    std::unique_ptr<Component> c = type ? Registry::instance().create(*type) : std::unique_ptr<Component>(new T());
+    return static_cast<T*>(o.addComponent(std::move(c)));
+}
+
 // Registers a component class at start-up: REGISTER_COMPONENT(GameManager);
 #define REGISTER_COMPONENT(T)                                            \
     namespace {                                                          \
