@@ -46,6 +46,12 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
 
+    // Engine internals: whether start() ran, and delivering onEnable/onDisable when the
+    // component's on-screen state differs from what it was last told.
+    bool started() const { return started_; }
+    void markStarted() { started_ = true; }
+    void syncEnabledState(bool objectShown);
+
 private:
     friend class SceneObject;
     friend class Scene;

@@ -97,6 +97,7 @@ private:
 class ToggleGroup : public Component {
 public:
     static constexpr const char* kTypeName = "ToggleGroup";
+    ~ToggleGroup() override;
     bool allowSwitchOff = false;
     const std::vector<Toggle*>& toggles() const { return toggles_; }
     Toggle* activeToggle() const;
@@ -123,7 +124,8 @@ public:
 private:
     void layoutFill();
     float value_ = 0;
-    float fillWidth_ = -1;
+    float fillWidth_ = -1;  // the fill's width and x at a full bar, taken from the scene
+    float fillX_ = 0;
 };
 
 // Packs its active children side by side, left to right from its left edge (the item bar).
@@ -149,6 +151,7 @@ public:
     float volume = 1;
     // Plays the clip once, overlapping whatever plays already; a muted source plays nothing.
     void playOneShot();
+    void start() override;
     static void describe(Describe<AudioSource>& d);
 };
 
@@ -215,7 +218,5 @@ public:
 };
 
 inline constexpr float kFixedStep = 0.02f;
-
-void registerBuiltinComponents();
 
 }  // namespace engine

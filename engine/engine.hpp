@@ -18,6 +18,7 @@ namespace engine {
 class AdsSdk;
 class Clickable;
 class Device;
+class DragHandler;
 class SaveStore;
 class Slider;
 
@@ -84,6 +85,8 @@ public:
         pointerUp(canvas, canvas);
     }
     HitResult hitTest(Vec2 canvas) const;
+    // The control under a finger that is down, for its pressed look; null when none.
+    Clickable* pressedClickable() const { return pressedClickable_; }
     // The camera's screen-to-world conversion; the front end sets it (identity by default).
     std::function<Vec2(Vec2 screen)> screenToWorld = [](Vec2 p) { return p; };
 
@@ -103,6 +106,9 @@ public:
     Device& device() const { return *services_.device; }
     AudioOut& audio() const { return *services_.audio; }
     AdsSdk& ads() const { return *services_.ads; }
+    bool hasAds() const { return services_.ads != nullptr; }
+    // The ads SDK may need the engine to exist first (the simulated network does).
+    void setAds(AdsSdk& ads) { services_.ads = &ads; }
     SaveStore& save() const { return *services_.save; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
 
@@ -113,6 +119,9 @@ private:
     void captureAutosave();
     void updateMusic();
     void unloadScene();
+    void restoreAutosave(Scene& s);
+    void forgetPointer();
+    void runLifecycle(Scene& s, void (*call)(Component&));
 
     Services services_;
     SceneFactory factory_;
@@ -133,6 +142,7 @@ private:
     std::vector<PointerEvent> input_;
     SceneObject* pressedOn_ = nullptr;
     Clickable* pressedClickable_ = nullptr;
+    DragHandler* dragging_ = nullptr;
 };
 
 }  // namespace engine

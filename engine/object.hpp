@@ -41,6 +41,10 @@ public:
     const std::vector<SceneObject*>& children() const { return childView_; }
     SceneObject* addChild(std::unique_ptr<SceneObject> child);
     SceneObject* child(std::string_view name) const;
+    // Hides the object at once and removes it (with its children) at the end of the frame,
+    // so that a walk over the tree in progress never sees it vanish.
+    void destroy();
+    bool destroyed() const { return destroyed_; }
     // "a/b/c" relative to this object; "" is this object.
     SceneObject* findPath(std::string_view path) const;
     std::string path() const;
@@ -85,6 +89,7 @@ private:
     Scene* scene_;
     std::string name_;
     bool active_ = true;
+    bool destroyed_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<SceneObject*> childView_;

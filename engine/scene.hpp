@@ -62,12 +62,18 @@ public:
     // Called by SceneObject when an object's state on screen changes.
     void activeChanged(SceneObject& obj);
     void indexObject(SceneObject& obj);
+    // Objects whose destroy() was called are removed here (the engine calls it at the end of a frame).
+    void destroyLater(SceneObject& obj);
+    // True when anything was removed.
+    bool removeDestroyed();
 
 private:
     Engine* engine_;
     std::string name_;
     std::unique_ptr<SceneObject> root_;
     std::multimap<std::string, SceneObject*, std::less<>> byName_;
+    std::vector<SceneObject*> doomed_;
+    void unindex(SceneObject& obj);
     RoutineScheduler routines_;
     TweenSet tweens_;
     bool live_ = false;
