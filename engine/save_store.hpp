@@ -18,6 +18,7 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+#include <vector>
 
 #include "engine/math.hpp"
 

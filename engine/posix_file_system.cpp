@@ -1,0 +1,138 @@
+// The save store's file operations on a real POSIX file system.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/save_store.hpp"
+
+namespace engine {
+namespace {
+
+std::string failure(const char* call) { return std::string(call) + ": " + std::strerror(errno); }
+
+// Retries a call that a signal interrupted.
+template <class F>
+auto retryEintr(F f) {
+    decltype(f()) r;
+    do r = f();
+    while (r == -1 && errno == EINTR);
+    return r;
+}
+
+bool writeAll(int fd, std::string_view data, std::string& error) {
+    while (!data.empty()) {
+        ssize_t n = retryEintr([&] { return ::write(fd, data.data(), data.size()); });
+        if (n < 0) {
+            error = failure("write");
+            return false;
+        }
+        if (n == 0) {  // a regular file that takes nothing is full, whatever errno says
+            error = "write: no space left";
+            return false;
+        }
+        data.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+bool readAll(int fd, std::string& out, std::string& error) {
+    char buf[16384];
+    for (;;) {
+        ssize_t n = retryEintr([&] { return ::read(fd, buf, sizeof buf); });
+        if (n < 0) {
+            error = failure("read");
+            return false;
+        }
+        if (n == 0) return true;
+        out.append(buf, std::size_t(n));
+    }
+}
+
+// Closes fd, keeping the first error; close() can report a write that failed late (NFS).
+bool closeKeepingError(int fd, bool ok, std::string& error) {
+    if (::close(fd) != 0 && ok) {
+        error = failure("close");
+        return false;
+    }
+    return ok;
+}
+
+class PosixFileSystem final : public FileSystem {
+public:
+    // Only a path that is surely missing counts as missing: a save we cannot even stat must
+    // not be taken for no save and written over.
+    bool exists(const std::filesystem::path& p) override {
+        struct stat st;
+        return ::stat(p.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    }
+
+    bool createDirectories(const std::filesystem::path& dir, std::string& error) override {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) error = "create folder: " + ec.message();
+        return !ec;
+    }
+
+    std::optional<std::string> readFile(const std::filesystem::path& p, std::string& error) override {
+        int fd = retryEintr([&] { return ::open(p.c_str(), O_RDONLY | O_CLOEXEC); });
+        if (fd < 0) {
+            error = failure("open");
+            return std::nullopt;
+        }
+        std::string data;
+        bool ok = readAll(fd, data, error);
+        ::close(fd);
+        if (!ok) return std::nullopt;
+        return data;
+    }
+
+    bool writeFileSynced(const std::filesystem::path& p, std::string_view data, std::string& error) override {
+        int fd = retryEintr([&] { return ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+        if (fd < 0) {
+            error = failure("open");
+            return false;
+        }
+        bool ok = writeAll(fd, data, error);
+        if (ok && retryEintr([&] { return ::fsync(fd); }) != 0) {
+            error = failure("fsync");
+            ok = false;
+        }
+        return closeKeepingError(fd, ok, error);
+    }
+
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) override {
+        if (::rename(from.c_str(), to.c_str()) == 0) return true;
+        error = failure("rename");
+        return false;
+    }
+
+    bool syncDirectory(const std::filesystem::path& dir, std::string& error) override {
+        int fd = retryEintr([&] { return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+        if (fd < 0) {
+            error = failure("open folder");
+            return false;
+        }
+        bool ok = retryEintr([&] { return ::fsync(fd); }) == 0;
+        // Some file systems cannot sync a folder at all (EINVAL); the rename is then as
+        // durable as that file system makes it, and retrying would never succeed.
+        if (!ok && errno == EINVAL) ok = true;
+        if (!ok) error = failure("fsync folder");
+        return closeKeepingError(fd, ok, error);
+    }
+
+    // A file that is already gone counts as removed.
+    bool remove(const std::filesystem::path& p, std::string& error) override {
+        if (::unlink(p.c_str()) == 0 || errno == ENOENT) return true;
+        error = failure("unlink");
+        return false;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> makePosixFileSystem() { return std::make_unique<PosixFileSystem>(); }
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/save_document.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside the reader only; parseSaveDocument turns it into a SaveDocumentError.
+struct ShapeError {
+    std::string reason;
+};
+
+[[noreturn]] void fail(std::string reason) { throw ShapeError{std::move(reason)}; }
+
+// A float as the shortest decimal that reads back as the same float, so a position of 12.3
+// is saved as 12.3 rather than 12.300000190734863.
+double tidyNumber(float f) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, f);
+    if (ec != std::errc()) return f;
+    *end = '\0';
+    double d = std::strtod(buf, nullptr);
+    return static_cast<float>(d) == f ? d : static_cast<double>(f);
+}
+
+float readCoordinate(const json& v, const std::string& where) {
+    if (!v.is_number()) fail(where + " is not a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) fail(where + " is out of range");
+    return static_cast<float>(d);
+}
+
+ObjectState readState(const json& v, const std::string& where) {
+    if (!v.is_object()) fail(where + " is not an object");
+    auto active = v.find("active");
+    if (active == v.end()) fail(where + " has no \"active\"");
+    if (!active->is_boolean()) fail(where + ".active is not true or false");
+    ObjectState state{active->get<bool>(), std::nullopt};
+    auto pos = v.find("pos");
+    if (pos != v.end()) {
+        if (!pos->is_array() || pos->size() != 2) fail(where + ".pos is not a pair [x, y]");
+        state.position = Vec2{readCoordinate((*pos)[0], where + ".pos[0]"), readCoordinate((*pos)[1], where + ".pos[1]")};
+    }
+    return state;
+}
+
+ObjectStates readScene(const json& v, const std::string& where) {
+    if (!v.is_object()) fail(where + " is not an object");
+    ObjectStates states;
+    for (auto& [name, state] : v.items()) states.emplace(name, readState(state, where + "." + name));
+    return states;
+}
+
+std::set<std::string, std::less<>> readKeys(const json& v) {
+    if (!v.is_array()) fail("\"keys\" is not a list");
+    std::set<std::string, std::less<>> keys;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_string()) fail("keys[" + std::to_string(i) + "] is not a string");
+        keys.insert(v[i].get<std::string>());
+    }
+    return keys;
+}
+
+const json& member(const json& root, const char* name) {
+    auto it = root.find(name);
+    if (it == root.end()) fail(std::string("there is no \"") + name + "\"");
+    return *it;
+}
+
+void checkVersion(const json& v) {
+    if (!v.is_number_integer() || v.get<long long>() != SaveDocument::kVersion) {
+        fail("version is " + v.dump() + ", this game reads version " + std::to_string(SaveDocument::kVersion));
+    }
+}
+
+SaveDocument readDocument(const json& root) {
+    if (!root.is_object()) fail("the document is not a JSON object");
+    checkVersion(member(root, "version"));
+    SaveDocument doc;
+    doc.keys = readKeys(member(root, "keys"));
+    const json& scenes = member(root, "scenes");
+    if (!scenes.is_object()) fail("\"scenes\" is not an object");
+    for (auto& [name, scene] : scenes.items()) {
+        ObjectStates states = readScene(scene, "scenes." + name);
+        if (!states.empty()) doc.scenes.emplace(name, std::move(states));
+    }
+    return doc;
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
+std::string parseErrorText(const json::parse_error& e) {
+    std::string_view what = e.what();
+    auto bracket = what.find("] ");
+    return std::string(bracket == std::string_view::npos ? what : what.substr(bracket + 2));
+}
+
+nlohmann::ordered_json stateJson(const ObjectState& state) {
+    nlohmann::ordered_json o = {{"active", state.active}};
+    if (state.position) o["pos"] = {tidyNumber(state.position->x), tidyNumber(state.position->y)};
+    return o;
+}
+
+}  // namespace
+
+std::string toJson(const SaveDocument& doc) {
+    nlohmann::ordered_json root;
+    root["version"] = SaveDocument::kVersion;
+    root["keys"] = nlohmann::ordered_json::array();
+    for (const auto& key : doc.keys) root["keys"].push_back(key);
+    root["scenes"] = nlohmann::ordered_json::object();
+    for (const auto& [scene, states] : doc.scenes) {
+        auto& out = root["scenes"][scene] = nlohmann::ordered_json::object();
+        for (const auto& [object, state] : states) out[object] = stateJson(state);
+    }
+    // Names come from scene files; a stray invalid byte must not stop the save.
+    return root.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::variant<SaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return SaveDocumentError{parseErrorText(e)};
+    }
+    try {
+        return readDocument(root);
+    } catch (const ShapeError& e) {
+        return SaveDocumentError{e.reason};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,344 @@
+#include "engine/save_store.hpp"
+
+#include <atomic>
+#include <cmath>
+#include <ctime>
+#include <variant>
+
+#include "engine/log.hpp"
+#include "engine/save_document.hpp"
+
+namespace engine {
+namespace {
+
+// One thing for the writer to do. Only the latest one handed over is done: a newer save
+// makes an older one pointless, and a delete makes every earlier save wrong.
+struct DiskJob {
+    enum class Kind { Write, Remove } kind;
+    std::shared_ptr<const SaveDocument> doc;  // what to write, for Write
+};
+
+std::string localTimestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+bool hasFinitePosition(const ObjectState& s) {
+    return !s.position || (std::isfinite(s.position->x) && std::isfinite(s.position->y));
+}
+
+// A position that is not a number would be written as null and make the whole file unreadable
+// at the next start, so such a position is not saved at all. Returns the objects concerned.
+std::vector<std::string> dropNonFinitePositions(ObjectStates& states) {
+    std::vector<std::string> dropped;
+    for (auto& [name, state] : states) {
+        if (hasFinitePosition(state)) continue;
+        state.position.reset();
+        dropped.push_back(name);
+    }
+    return dropped;
+}
+
+std::string attempts(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " failed attempt" : " failed attempts"); }
+
+}  // namespace
+
+struct SaveStore::Impl {
+    Impl(std::filesystem::path folder, std::shared_ptr<FileSystem> files);
+
+    // Main thread only.
+    std::filesystem::path dir, file, temp;
+    std::shared_ptr<FileSystem> fs;
+    SaveDocument doc;
+    std::uint64_t changes = 0;    // bumped by every change to doc
+    std::uint64_t committed = 0;  // value of changes at the last hand-over
+    // False until open() has read the file, and for the rest of the session when a broken
+    // file could not be moved aside: nothing may be written over a save we have not read.
+    bool writable = false;
+
+    // Shared with the writer.
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<DiskJob> pending;
+    bool busy = false;
+    bool stopping = false;
+    bool retry = false;  // the last disk update failed and nothing newer is pending
+    std::atomic<std::uint64_t> completed{0}, failed{0};
+
+    // Writer only: a disk that stays full fails every frame, and one line says it.
+    std::string lastFailure;
+    std::uint64_t failuresInRow = 0;
+
+    std::thread writer;  // last, so that it starts once everything it uses exists
+
+    void hand(DiskJob job);
+    void waitIdle();
+    void writerLoop();
+    bool run(const DiskJob& job);
+    bool writeDocument(const SaveDocument& saved);
+    bool failBeforeReplace(const std::string& step, const std::string& error);
+    bool removeFile();
+    void reportFailure(const std::string& message);
+    void reportSuccess();
+
+    std::variant<SaveDocument, SaveDocumentError> readSaved();
+    bool moveAside(const std::string& reason);
+    std::optional<std::filesystem::path> freeBrokenName();
+};
+
+SaveStore::Impl::Impl(std::filesystem::path folder, std::shared_ptr<FileSystem> files)
+    : dir(std::move(folder)),
+      file(dir / kFileName),
+      temp(dir / (std::string(kFileName) + ".tmp")),
+      fs(files ? std::move(files) : std::shared_ptr<FileSystem>(makePosixFileSystem())),
+      writer([this] { writerLoop(); }) {}
+
+// ---- The writer ----
+
+void SaveStore::Impl::hand(DiskJob job) {
+    {
+        std::lock_guard lock(mutex);
+        pending = std::move(job);
+        retry = false;
+    }
+    wake.notify_all();
+}
+
+void SaveStore::Impl::waitIdle() {
+    std::unique_lock lock(mutex);
+    wake.wait(lock, [&] { return !pending && !busy; });
+}
+
+void SaveStore::Impl::writerLoop() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [&] { return stopping || pending; });
+        if (!pending) return;  // stopping, and the last job is done
+        DiskJob job = std::move(*pending);
+        pending.reset();
+        busy = true;
+        lock.unlock();
+        bool ok = run(job);
+        lock.lock();
+        busy = false;
+        if (!ok && !pending) retry = true;
+        wake.notify_all();
+    }
+}
+
+bool SaveStore::Impl::run(const DiskJob& job) {
+    try {
+        return job.kind == DiskJob::Kind::Write ? writeDocument(*job.doc) : removeFile();
+    } catch (const std::exception& e) {
+        reportFailure("Could not save " + file.string() + ": " + e.what());
+        return false;
+    }
+}
+
+// Temp file, fsync, rename over the save, fsync of the folder: at every moment the save on
+// disk is either the previous document or the new one, whole.
+bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
+    std::string error;
+    if (!fs->writeFileSynced(temp, toJson(saved), error)) return failBeforeReplace("writing " + temp.string(), error);
+    if (!fs->rename(temp, file, error)) return failBeforeReplace("renaming " + temp.string() + " over it", error);
+    if (!fs->syncDirectory(dir, error)) {
+        reportFailure("Saved " + file.string() + " but syncing the folder " + dir.string() + " failed (" + error +
+                      "); it will be written again");
+        return false;
+    }
+    ++completed;
+    reportSuccess();
+    return true;
+}
+
+bool SaveStore::Impl::failBeforeReplace(const std::string& step, const std::string& error) {
+    std::string message = "Could not save " + file.string() + ": " + step + " failed (" + error + "); the previous save is kept";
+    std::string removeError;
+    if (!fs->remove(temp, removeError)) message += "; " + temp.string() + " could not be removed (" + removeError + ")";
+    reportFailure(message);
+    return false;
+}
+
+bool SaveStore::Impl::removeFile() {
+    if (!fs->exists(file)) return true;
+    std::string error;
+    if (!fs->remove(file, error)) {
+        reportFailure("Could not delete " + file.string() + " (" + error + "); the next save will write over it");
+        return false;
+    }
+    if (!fs->syncDirectory(dir, error)) {
+        reportFailure("Deleted " + file.string() + " but syncing the folder " + dir.string() + " failed (" + error + ")");
+        return false;
+    }
+    reportSuccess();
+    return true;
+}
+
+void SaveStore::Impl::reportFailure(const std::string& message) {
+    ++failed;
+    ++failuresInRow;
+    if (message != lastFailure) logError(message);
+    lastFailure = message;
+}
+
+void SaveStore::Impl::reportSuccess() {
+    if (failuresInRow > 0) logInfo("Saved " + file.string() + " again after " + attempts(failuresInRow));
+    failuresInRow = 0;
+    lastFailure.clear();
+}
+
+// ---- Opening ----
+
+std::variant<SaveDocument, SaveDocumentError> SaveStore::Impl::readSaved() {
+    std::string error;
+    std::optional<std::string> text = fs->readFile(file, error);
+    if (!text) return SaveDocumentError{"it cannot be read: " + error};
+    return parseSaveDocument(*text);
+}
+
+// The broken file is kept for whoever wants to look at it (or mend it by hand), under a name
+// no later save or later broken file will reuse.
+bool SaveStore::Impl::moveAside(const std::string& reason) {
+    std::string error = "no free backup name";
+    std::optional<std::filesystem::path> target = freeBrokenName();
+    if (target && fs->rename(file, *target, error)) {
+        logError("Save file " + file.string() + " is broken (" + reason + "); moved it to " + target->string() +
+                 " and started with an empty save");
+        return true;
+    }
+    logError("Save file " + file.string() + " is broken (" + reason + ") and could not be moved aside (" + error +
+             "); progress is kept in memory only and nothing will be written to " + file.string() + " this session");
+    return false;
+}
+
+std::optional<std::filesystem::path> SaveStore::Impl::freeBrokenName() {
+    const std::string base = file.string() + ".broken-" + localTimestamp();
+    for (int n = 1; n <= 1000; ++n) {
+        std::filesystem::path candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        if (!fs->exists(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+// ---- The store ----
+
+SaveStore::SaveStore(std::filesystem::path dir, std::shared_ptr<FileSystem> fs)
+    : impl_(std::make_unique<Impl>(std::move(dir), std::move(fs))) {}
+
+SaveStore::~SaveStore() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->wake.notify_all();
+    impl_->writer.join();
+}
+
+void SaveStore::open() {
+    Impl& d = *impl_;
+    d.waitIdle();
+    d.doc = {};
+    d.committed = d.changes;
+    d.writable = false;
+    {
+        std::lock_guard lock(d.mutex);
+        d.retry = false;
+    }
+    std::string error;
+    if (!d.fs->createDirectories(d.dir, error)) {
+        logError("Could not create the save folder " + d.dir.string() + " (" + error + "); saving will keep trying");
+    }
+    if (!d.fs->exists(d.file)) {
+        d.writable = true;
+        return;
+    }
+    auto saved = d.readSaved();
+    if (auto* doc = std::get_if<SaveDocument>(&saved)) {
+        d.doc = std::move(*doc);
+        d.writable = true;
+        return;
+    }
+    d.writable = d.moveAside(std::get<SaveDocumentError>(saved).reason);
+}
+
+void SaveStore::setKey(std::string_view key) {
+    auto& keys = impl_->doc.keys;
+    if (keys.contains(key)) return;
+    keys.emplace(key);
+    ++impl_->changes;
+}
+
+bool SaveStore::keyExists(std::string_view key) const { return impl_->doc.keys.contains(key); }
+
+bool SaveStore::load(std::string_view key, bool defaultValue) const { return keyExists(key) || defaultValue; }
+
+std::vector<std::string> SaveStore::keys() const { return {impl_->doc.keys.begin(), impl_->doc.keys.end()}; }
+
+void SaveStore::deleteFile() {
+    Impl& d = *impl_;
+    d.doc = {};
+    d.committed = ++d.changes;
+    if (d.writable) d.hand({DiskJob::Kind::Remove, nullptr});
+}
+
+const ObjectState* SaveStore::objectState(std::string_view scene, std::string_view object) const {
+    const auto& scenes = impl_->doc.scenes;
+    auto s = scenes.find(scene);
+    if (s == scenes.end()) return nullptr;
+    auto o = s->second.find(object);
+    return o == s->second.end() ? nullptr : &o->second;
+}
+
+void SaveStore::updateObjectStates(std::string_view scene, ObjectStates states) {
+    std::vector<std::string> dropped = dropNonFinitePositions(states);
+    auto& scenes = impl_->doc.scenes;
+    auto it = scenes.find(scene);
+    if (it == scenes.end() ? states.empty() : it->second == states) return;
+    for (const auto& name : dropped) {
+        logError("Auto-save: " + std::string(scene) + "/" + name + " has no finite position; its position is not saved");
+    }
+    if (states.empty()) {
+        scenes.erase(it);
+    } else if (it != scenes.end()) {
+        it->second = std::move(states);
+    } else {
+        scenes.emplace(std::string(scene), std::move(states));
+    }
+    ++impl_->changes;
+}
+
+bool SaveStore::dirty() const {
+    if (impl_->changes != impl_->committed) return true;
+    std::lock_guard lock(impl_->mutex);
+    return impl_->retry;
+}
+
+void SaveStore::commit() {
+    Impl& d = *impl_;
+    if (!d.writable) {
+        d.committed = d.changes;
+        return;
+    }
+    if (!dirty()) return;
+    d.committed = d.changes;
+    d.hand({DiskJob::Kind::Write, std::make_shared<const SaveDocument>(d.doc)});
+}
+
+void SaveStore::flush() {
+    commit();
+    waitIdle();
+}
+
+void SaveStore::waitIdle() { impl_->waitIdle(); }
+
+std::filesystem::path SaveStore::filePath() const { return impl_->file; }
+
+std::uint64_t SaveStore::writesCompleted() const { return impl_->completed; }
+
+std::uint64_t SaveStore::writesFailed() const { return impl_->failed; }
+
+}  // namespace engine
