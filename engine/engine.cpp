@@ -50,7 +50,6 @@ bool Engine::loadSceneNow(const std::string& name) {
     scene_ = std::move(next);
     restoreAutosave(*scene_);
     scene_->setLive();
-    logInfo("scene " + name + " loaded");
     return true;
 }
 
