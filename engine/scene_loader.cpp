@@ -1,0 +1,599 @@
+#include "engine/scene_loader.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/reflect.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- Suggestions for misspelt names ---------------------------------------------------
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> prev(b.size() + 1), cur(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) prev[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        cur[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        std::swap(prev, cur);
+    }
+    return prev[b.size()];
+}
+
+// " (did you mean 'Push'?)" when a candidate is a likely misspelling, else "". The limit
+// grows with the word, so that short names do not "match" everything.
+std::string didYouMean(std::string_view word, const std::vector<std::string_view>& candidates) {
+    std::size_t limit = std::max<std::size_t>(1, word.size() / 3);
+    std::vector<std::pair<std::size_t, std::string_view>> close;
+    for (std::string_view c : candidates) {
+        std::size_t gap = c.size() > word.size() ? c.size() - word.size() : word.size() - c.size();
+        if (gap > limit || c == word) continue;
+        if (std::size_t d = editDistance(word, c); d <= limit) close.emplace_back(d, c);
+    }
+    std::sort(close.begin(), close.end());
+    close.erase(std::unique(close.begin(), close.end()), close.end());
+    if (close.size() > 3) close.resize(3);
+    if (close.empty()) return {};
+    std::string out = " (did you mean ";
+    for (std::size_t i = 0; i < close.size(); ++i) {
+        if (i > 0) out += i + 1 == close.size() ? " or " : ", ";
+        out += "'" + std::string(close[i].second) + "'";
+    }
+    return out + "?)";
+}
+
+std::vector<std::string_view> typeNames() {
+    std::vector<std::string_view> out;
+    for (const TypeInfo* t : Registry::instance().all()) out.push_back(t->name);
+    return out;
+}
+
+std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+// ---- Object lookup ---------------------------------------------------------------------
+
+// "2 objects (first at scenes/A/a.json:3, scenes/A/b.json:9)"
+std::string describeMatches(const std::vector<SceneObject*>& found) {
+    std::string out = std::to_string(found.size()) + " objects (first at ";
+    for (std::size_t i = 0; i < found.size(); ++i) out += (i ? ", " : "") + found[i]->where.str();
+    return out + ")";
+}
+
+// Every object of the scene by name, in tree order, so that a binding can tell "one" from
+// "none" and "several".
+class NameIndex {
+public:
+    explicit NameIndex(const Scene& scene) {
+        scene.forEachObject([this](SceneObject& o) { byName_[o.name()].push_back(&o); });
+    }
+
+    // A name, or "a/b/c": the first part by name anywhere in the scene, then children by name.
+    std::vector<SceneObject*> resolve(std::string_view path) const {
+        std::size_t slash = path.find('/');
+        auto it = byName_.find(path.substr(0, slash));
+        if (it == byName_.end()) return {};
+        std::vector<SceneObject*> found = it->second;
+        while (slash != std::string_view::npos && !found.empty()) {
+            path = path.substr(slash + 1);
+            slash = path.find('/');
+            std::string_view part = path.substr(0, slash);
+            std::vector<SceneObject*> next;
+            for (SceneObject* o : found)
+                for (SceneObject* c : o->children())
+                    if (c->name() == part) next.push_back(c);
+            found = std::move(next);
+        }
+        return found;
+    }
+
+    std::vector<std::string_view> names() const {
+        std::vector<std::string_view> out;
+        for (auto& [name, objects] : byName_) out.push_back(name);
+        return out;
+    }
+
+private:
+    std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
+};
+
+// ---- Phase 1: the object tree and its components ----------------------------------------
+
+struct PendingComponent {
+    Component* component;
+    const json::Value* entry;
+    const std::string* file;
+    std::string where() const { return *file + ":" + std::to_string(entry->line); }
+};
+
+class TreeBuilder {
+public:
+    TreeBuilder(Scene& scene, std::vector<SceneProblem>& problems) : scene_(scene), problems_(problems) {}
+
+    void addFile(const std::string& file, const json::Value& doc);
+    std::vector<PendingComponent>& pending() { return pending_; }
+
+private:
+    struct KeyRule {
+        const char* key;
+        void (TreeBuilder::*read)(const json::Value&, SceneObject&);
+    };
+    static const KeyRule kObjectKeys[];
+
+    void problem(int line, std::string message) { problems_.push_back({*file_, line, std::move(message)}); }
+    SceneObject& fileParent(const json::Value& doc);
+    void buildObject(const json::Value& entry, SceneObject& parent);
+    std::string objectName(const json::Value& entry);
+    void readKeys(const json::Value& entry, SceneObject& o);
+    void addComponent(const json::Value& entry, SceneObject& o);
+
+    bool readBool(const json::Value& v, const char* key, bool& out);
+    bool readPair(const json::Value& v, const char* key, Vec2& out);
+    void ignore(const json::Value&, SceneObject&) {}
+    void readActive(const json::Value& v, SceneObject& o);
+    void readPos(const json::Value& v, SceneObject& o);
+    void readSize(const json::Value& v, SceneObject& o);
+    void readAutosave(const json::Value& v, SceneObject& o);
+    void readBlockout(const json::Value& v, SceneObject& o) { readBool(v, "blockout", o.blockout); }
+    void readView(const json::Value& v, SceneObject& o) { readBool(v, "view", o.view); }
+    void readComponents(const json::Value& v, SceneObject& o);
+    void readChildren(const json::Value& v, SceneObject& o);
+
+    Scene& scene_;
+    std::vector<SceneProblem>& problems_;
+    const std::string* file_ = nullptr;
+    std::vector<PendingComponent> pending_;
+};
+
+// In this order: the components of an object are created before its children are built.
+const TreeBuilder::KeyRule TreeBuilder::kObjectKeys[] = {
+    {"name", &TreeBuilder::ignore},         {"active", &TreeBuilder::readActive},
+    {"pos", &TreeBuilder::readPos},         {"size", &TreeBuilder::readSize},
+    {"autosave", &TreeBuilder::readAutosave}, {"blockout", &TreeBuilder::readBlockout},
+    {"view", &TreeBuilder::readView},       {"components", &TreeBuilder::readComponents},
+    {"children", &TreeBuilder::readChildren},
+};
+
+void TreeBuilder::addFile(const std::string& file, const json::Value& doc) {
+    file_ = &file;
+    if (!doc.isObject()) {
+        problem(doc.line, std::string("a scene file holds { \"objects\": [ ... ] }, not ") + doc.kindName());
+        return;
+    }
+    for (auto& [key, value] : doc.members)
+        if (key != "parent" && key != "objects")
+            problem(value.line, "unknown key " + inQuotes(key) + " in a scene file" + didYouMean(key, {"parent", "objects"}));
+    SceneObject& parent = fileParent(doc);
+    const json::Value* objects = doc.find("objects");
+    if (!objects || !objects->isArray()) {
+        problem(objects ? objects->line : doc.line, "a scene file needs \"objects\": [ ... ]");
+        return;
+    }
+    for (auto& entry : objects->array) buildObject(entry, parent);
+}
+
+// Objects whose parent cannot be found still go into the scene (under the root), so that
+// the bindings to them do not add a second, misleading problem.
+SceneObject& TreeBuilder::fileParent(const json::Value& doc) {
+    const json::Value* p = doc.find("parent");
+    if (!p) return scene_.root();
+    if (!p->isString() || p->string.empty()) {
+        problem(p->line, std::string("\"parent\" needs an object name, not ") + (p->isString() ? "an empty string" : p->kindName()));
+        return scene_.root();
+    }
+    NameIndex earlier(scene_);
+    std::vector<SceneObject*> found = earlier.resolve(p->string);
+    if (found.size() == 1) return *found[0];
+    if (found.empty())
+        problem(p->line, "unknown parent " + inQuotes(p->string) + ": no object of that name in an earlier file of the scene" +
+                             didYouMean(p->string, earlier.names()));
+    else
+        problem(p->line, "duplicate name " + inQuotes(p->string) + " for \"parent\": " + describeMatches(found));
+    return scene_.root();
+}
+
+void TreeBuilder::buildObject(const json::Value& entry, SceneObject& parent) {
+    if (!entry.isObject()) {
+        problem(entry.line, std::string("an object entry needs { \"name\": ... }, not ") + entry.kindName());
+        return;
+    }
+    auto made = std::make_unique<SceneObject>(&scene_, objectName(entry));
+    made->where = {*file_, entry.line};
+    // Added to its parent before its own children are built: addChild indexes the whole
+    // subtree it is given, so building bottom-up would index children twice.
+    SceneObject* o = parent.addChild(std::move(made));
+    readKeys(entry, *o);
+}
+
+std::string TreeBuilder::objectName(const json::Value& entry) {
+    const json::Value* name = entry.find("name");
+    if (!name) {
+        problem(entry.line, "object without a \"name\"");
+    } else if (!name->isString() || name->string.empty()) {
+        problem(name->line, std::string("\"name\" needs a non-empty string, not ") + (name->isString() ? "an empty string" : name->kindName()));
+    } else if (name->string.find('/') != std::string::npos) {
+        problem(name->line, "object name " + inQuotes(name->string) + " cannot hold '/': it separates the parts of a path");
+    } else {
+        return name->string;
+    }
+    return {};
+}
+
+void TreeBuilder::readKeys(const json::Value& entry, SceneObject& o) {
+    std::vector<std::string_view> known;
+    for (const KeyRule& rule : kObjectKeys) known.push_back(rule.key);
+    for (auto& [key, value] : entry.members)
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            problem(value.line, "unknown key " + inQuotes(key) + " in object " + inQuotes(o.name()) + didYouMean(key, known));
+    for (const KeyRule& rule : kObjectKeys)
+        if (const json::Value* v = entry.find(rule.key)) (this->*rule.read)(*v, o);
+}
+
+bool TreeBuilder::readBool(const json::Value& v, const char* key, bool& out) {
+    if (!v.isBool()) {
+        problem(v.line, std::string("\"") + key + "\" needs true or false, not " + v.kindName());
+        return false;
+    }
+    out = v.boolean;
+    return true;
+}
+
+bool TreeBuilder::readPair(const json::Value& v, const char* key, Vec2& out) {
+    if (!v.isArray() || v.array.size() != 2 || !v.array[0].isNumber() || !v.array[1].isNumber()) {
+        problem(v.line, std::string("\"") + key + "\" needs [x, y]");
+        return false;
+    }
+    out = {static_cast<float>(v.array[0].number), static_cast<float>(v.array[1].number)};
+    return true;
+}
+
+void TreeBuilder::readActive(const json::Value& v, SceneObject& o) {
+    bool active = true;
+    if (readBool(v, "active", active)) o.setActive(active);
+}
+
+void TreeBuilder::readPos(const json::Value& v, SceneObject& o) {
+    Vec2 p;
+    if (readPair(v, "pos", p)) o.setLocalPosition(p);
+}
+
+void TreeBuilder::readSize(const json::Value& v, SceneObject& o) {
+    Vec2 s;
+    if (!readPair(v, "size", s)) return;
+    if (s.x < 0 || s.y < 0)
+        problem(v.line, "\"size\" needs a width and a height of 0 or more");
+    else
+        o.setSize(s);
+}
+
+void TreeBuilder::readAutosave(const json::Value& v, SceneObject& o) {
+    if (v.isString() && v.string == "position") {
+        o.autosave = o.autosavePosition = true;
+    } else if (v.isBool()) {
+        o.autosave = v.boolean;
+    } else {
+        problem(v.line, "\"autosave\" needs true, false or \"position\"");
+    }
+}
+
+void TreeBuilder::readComponents(const json::Value& v, SceneObject& o) {
+    if (!v.isArray()) {
+        problem(v.line, std::string("\"components\" needs a list, not ") + v.kindName());
+        return;
+    }
+    for (auto& entry : v.array) addComponent(entry, o);
+}
+
+void TreeBuilder::readChildren(const json::Value& v, SceneObject& o) {
+    if (!v.isArray()) {
+        problem(v.line, std::string("\"children\" needs a list, not ") + v.kindName());
+        return;
+    }
+    for (auto& entry : v.array) buildObject(entry, o);
+}
+
+void TreeBuilder::addComponent(const json::Value& entry, SceneObject& o) {
+    if (!entry.isObject()) {
+        problem(entry.line, std::string("a component entry needs { \"type\": ... }, not ") + entry.kindName());
+        return;
+    }
+    const json::Value* t = entry.find("type");
+    if (!t) {
+        problem(entry.line, "component without a \"type\"");
+        return;
+    }
+    if (!t->isString()) {
+        problem(t->line, std::string("\"type\" needs a component type name, not ") + t->kindName());
+        return;
+    }
+    const TypeInfo* type = Registry::instance().find(t->string);
+    if (!type) {
+        problem(t->line, "unknown component type " + inQuotes(t->string) + didYouMean(t->string, typeNames()));
+        return;
+    }
+    Component* c = o.addComponent(Registry::instance().create(*type));
+    pending_.push_back({c, &entry, file_});
+}
+
+// ---- Phase 2: fields and handlers ----------------------------------------------------------
+
+class Binder : public BindContext {
+public:
+    Binder(Scene& scene, const fs::path& assetsDir, const std::vector<PendingComponent>& pending, std::vector<SceneProblem>& problems)
+        : scene_(scene), assetsDir_(assetsDir), names_(scene), problems_(problems) {
+        for (const PendingComponent& p : pending) byType_[p.component->typeName()].push_back(&p);
+    }
+
+    void bind(const PendingComponent& p);
+
+    SceneObject* object(std::string_view name, int line, std::string_view field) override;
+    Sprite sprite(const json::Value& v, std::string_view field) override { return {assetPath(v, field)}; }
+    AudioClip clip(const json::Value& v, std::string_view field) override { return {assetPath(v, field)}; }
+    bool handler(const json::Value& v, std::string_view field, HandlerRef& out) override;
+    void error(int line, std::string message) override { problems_.push_back({*current_->file, line, std::move(message)}); }
+    int componentLine() const override { return current_->entry->line; }
+    Scene& scene() override { return scene_; }
+
+private:
+    std::string assetPath(const json::Value& v, std::string_view field);
+    Component* soleComponent(const TypeInfo& type, const std::string& ref, std::string_view field, int line);
+
+    Scene& scene_;
+    const fs::path& assetsDir_;
+    NameIndex names_;
+    std::unordered_map<std::string_view, std::vector<const PendingComponent*>> byType_;
+    std::vector<SceneProblem>& problems_;
+    const PendingComponent* current_ = nullptr;
+};
+
+// Every member but "type" must be a declared field; declared fields the entry leaves out
+// are bound too (to null), so that object fields find the object of their own name.
+void Binder::bind(const PendingComponent& p) {
+    current_ = &p;
+    const TypeInfo& type = p.component->type();
+    std::vector<std::string_view> declared;
+    for (const FieldInfo& f : type.fields) declared.push_back(f.name);
+    for (auto& [key, value] : p.entry->members)
+        if (key != "type" && !type.field(key))
+            error(value.line, "unknown field " + inQuotes(key) + " on " + type.name + didYouMean(key, declared));
+    for (const FieldInfo& f : type.fields)
+        if (f.bind) f.bind(*p.component, p.entry->find(f.name), *this);
+}
+
+SceneObject* Binder::object(std::string_view name, int line, std::string_view field) {
+    std::vector<SceneObject*> found = names_.resolve(name);
+    if (found.size() == 1) return found[0];
+    std::string what = std::string(name.find('/') == std::string_view::npos ? "object named " : "object at path ") + inQuotes(name);
+    if (found.empty())
+        error(line, "no " + what + " for field " + inQuotes(field) + didYouMean(name, names_.names()));
+    else
+        error(line, "duplicate name " + inQuotes(name) + " for field " + inQuotes(field) + ": " + describeMatches(found));
+    return nullptr;
+}
+
+// Asset paths are relative to the assets folder and must name a file there; "" and null
+// mean no asset.
+std::string Binder::assetPath(const json::Value& v, std::string_view field) {
+    if (v.isNull()) return {};
+    if (!v.isString()) {
+        error(v.line, "field " + inQuotes(field) + " needs an asset path, not " + v.kindName());
+        return {};
+    }
+    if (v.string.empty()) return {};
+    fs::path rel = fs::path(v.string).lexically_normal();
+    if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) {
+        error(v.line, "asset path " + inQuotes(v.string) + " for field " + inQuotes(field) + " must lie inside the assets folder");
+        return {};
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(assetsDir_ / rel, ec)) {
+        error(v.line, "missing asset file " + inQuotes(v.string) + " for field " + inQuotes(field));
+        return {};
+    }
+    return v.string;
+}
+
+bool Binder::handler(const json::Value& v, std::string_view field, HandlerRef& out) {
+    if (v.isNull()) return false;
+    if (!v.isString()) {
+        error(v.line, "field " + inQuotes(field) + " needs a handler \"Component.Handler\", not " + v.kindName());
+        return false;
+    }
+    const std::string& ref = v.string;
+    std::size_t dot = ref.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == ref.size()) {
+        error(v.line, "handler " + inQuotes(ref) + " for field " + inQuotes(field) + " needs the form Component.Handler");
+        return false;
+    }
+    std::string_view typeName = std::string_view(ref).substr(0, dot), handlerName = std::string_view(ref).substr(dot + 1);
+    const TypeInfo* type = Registry::instance().find(typeName);
+    if (!type) {
+        error(v.line, "unknown component type " + inQuotes(typeName) + " in handler " + inQuotes(ref) + " for field " + inQuotes(field) +
+                          didYouMean(typeName, typeNames()));
+        return false;
+    }
+    const HandlerInfo* info = type->handler(handlerName);
+    if (!info) {
+        std::vector<std::string_view> declared;
+        for (const HandlerInfo& h : type->handlers) declared.push_back(h.name);
+        error(v.line, "unknown handler " + inQuotes(ref) + " for field " + inQuotes(field) + didYouMean(handlerName, declared));
+        return false;
+    }
+    Component* target = soleComponent(*type, ref, field, v.line);
+    if (!target) return false;
+    out = {target, info, type->name, info->name};
+    return true;
+}
+
+// A handler runs on the one component of its type in the scene; none or several cannot be
+// told apart by name.
+Component* Binder::soleComponent(const TypeInfo& type, const std::string& ref, std::string_view field, int line) {
+    auto it = byType_.find(type.name);
+    std::size_t count = it == byType_.end() ? 0 : it->second.size();
+    if (count == 1) return it->second[0]->component;
+    std::string message = "handler " + inQuotes(ref) + " for field " + inQuotes(field) + ": the scene has ";
+    if (count == 0) {
+        message += "no " + type.name + " component";
+    } else {
+        message += std::to_string(count) + " " + type.name + " components (at ";
+        for (std::size_t i = 0; i < count; ++i) message += (i ? ", " : "") + it->second[i]->where();
+        message += ")";
+    }
+    error(line, message);
+    return nullptr;
+}
+
+// ---- Files ---------------------------------------------------------------------------
+
+struct SceneFile {
+    std::string rel;  // as problems name it: "scenes/NAME/file.json"
+    json::Value doc;
+};
+
+// The name problems give the scenes folder: its own last part ("scenes").
+fs::path scenesLabel(const fs::path& scenesDir) {
+    std::error_code ec;
+    fs::path p = fs::absolute(scenesDir, ec).lexically_normal();
+    if (ec) p = scenesDir.lexically_normal();
+    if (p.filename().empty()) p = p.parent_path();
+    return p.filename();
+}
+
+bool validSceneName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+std::vector<fs::path> sceneFiles(const fs::path& folder) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().extension() == ".json" && e.is_regular_file(ec)) out.push_back(e.path());
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.filename() < b.filename(); });
+    return out;
+}
+
+bool readFile(const fs::path& path, std::string& out, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = std::strerror(errno);
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        why = "read error";
+        return false;
+    }
+    out = text.str();
+    return true;
+}
+
+// Reads and parses every file of the scene; false if any could not be read or parsed.
+bool readSceneFiles(const fs::path& folder, const std::string& relFolder, std::vector<SceneFile>& files, std::vector<SceneProblem>& problems) {
+    std::vector<fs::path> paths = sceneFiles(folder);
+    if (paths.empty()) problems.push_back({relFolder, 0, "the scene folder holds no .json files"});
+    bool allRead = true;
+    for (const fs::path& path : paths) {
+        std::string rel = relFolder + "/" + path.filename().string(), text, why;
+        if (!readFile(path, text, why)) {
+            problems.push_back({rel, 0, "cannot read the file: " + why});
+            allRead = false;
+            continue;
+        }
+        json::ParseResult parsed = json::parse(text);
+        if (!parsed.ok) {
+            problems.push_back({rel, parsed.line, parsed.error});
+            allRead = false;
+            continue;
+        }
+        files.push_back({rel, std::move(parsed.value)});
+    }
+    return allRead;
+}
+
+// Read in file and line order, whichever phase found them.
+void sortProblems(std::vector<SceneProblem>& problems, std::size_t from) {
+    std::stable_sort(problems.begin() + static_cast<std::ptrdiff_t>(from), problems.end(), [](const SceneProblem& a, const SceneProblem& b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
+}
+
+// Phase 1 over every file, then phase 2 over every component.
+void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scene, std::vector<SceneProblem>& problems) {
+    const std::string& name = scene.name();
+    std::string relFolder = (scenesLabel(scenesDir) / name).generic_string();
+    std::error_code ec;
+    if (!validSceneName(name) || !fs::is_directory(scenesDir / name, ec)) {
+        problems.push_back({relFolder, 0, "no scene named " + inQuotes(name)});
+        return;
+    }
+    std::vector<SceneFile> files;
+    bool allRead = readSceneFiles(scenesDir / name, relFolder, files, problems);
+    TreeBuilder tree(scene, problems);
+    for (const SceneFile& f : files) tree.addFile(f.rel, f.doc);
+    // With a file missing, most bindings into it would fail; those problems would only
+    // hide the one that matters.
+    if (!allRead) return;
+    Binder binder(scene, assetsDir, tree.pending(), problems);
+    for (const PendingComponent& p : tree.pending()) binder.bind(p);
+}
+
+// Always gives a scene, complete or not, so that check() can count what was built. The
+// problems found are added, in order, after those already in the list.
+std::unique_ptr<Scene> buildScene(const fs::path& scenesDir, const fs::path& assetsDir, Engine* engine, const std::string& name,
+                                  std::vector<SceneProblem>& problems) {
+    auto scene = std::make_unique<Scene>(engine, name);
+    std::size_t before = problems.size();
+    fillScene(scenesDir, assetsDir, *scene, problems);
+    sortProblems(problems, before);
+    return scene;
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(fs::path scenesDir, fs::path assetsDir) : scenesDir_(std::move(scenesDir)), assetsDir_(std::move(assetsDir)) {}
+
+std::unique_ptr<Scene> SceneLoader::load(Engine* engine, const std::string& name, std::vector<SceneProblem>& problems) const {
+    std::size_t before = problems.size();
+    std::unique_ptr<Scene> scene = buildScene(scenesDir_, assetsDir_, engine, name, problems);
+    if (problems.size() != before) return nullptr;
+    return scene;
+}
+
+std::vector<std::string> SceneLoader::sceneNames() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(scenesDir_, ec))
+        if (e.is_directory(ec)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+SceneCheck SceneLoader::check(const std::string& name) const {
+    SceneCheck result;
+    result.scene = name;
+    std::unique_ptr<Scene> scene = buildScene(scenesDir_, assetsDir_, nullptr, name, result.problems);
+    scene->forEachObject([&](SceneObject& o) {
+        ++result.objects;
+        if (o.blockout) ++result.blockout;
+    });
+    return result;
+}
+
+std::vector<std::string> listHandlers() {
+    std::vector<std::string> out;
+    for (const TypeInfo* t : Registry::instance().all())
+        for (const HandlerInfo& h : t->handlers) out.push_back(t->name + "." + h.name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace engine
