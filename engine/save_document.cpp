@@ -94,10 +94,22 @@ SaveDocument readDocument(const json& root) {
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
+// They quote the bytes last read, which in a broken file can be anything, and log lines are
+// UTF-8: bytes outside printable ASCII are written as \xNN.
 std::string parseErrorText(const json::parse_error& e) {
     std::string_view what = e.what();
     auto bracket = what.find("] ");
-    return std::string(bracket == std::string_view::npos ? what : what.substr(bracket + 2));
+    if (bracket != std::string_view::npos) what.remove_prefix(bracket + 2);
+    std::string text;
+    for (unsigned char c : what) {
+        if (c >= 0x20 && c < 0x7f) {
+            text += char(c);
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            text += {'\\', 'x', hex[c >> 4], hex[c & 15]};
+        }
+    }
+    return text;
 }
 
 nlohmann::ordered_json stateJson(const ObjectState& state) {

@@ -156,7 +156,7 @@ bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
 }
 
 bool SaveStore::Impl::failBeforeReplace(const std::string& step, const std::string& error) {
-    std::string message = "Could not save " + file.string() + ": " + step + " failed (" + error + "); the previous save is kept";
+    std::string message = "Could not save " + file.string() + ": " + step + " failed (" + error + "); the file on disk is left as it was";
     std::string removeError;
     if (!fs->remove(temp, removeError)) message += "; " + temp.string() + " could not be removed (" + removeError + ")";
     reportFailure(message);
