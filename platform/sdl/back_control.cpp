@@ -1,0 +1,48 @@
+#include "platform/sdl/back_control.hpp"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+void consider(engine::Engine& engine, const engine::Scene& scene, std::optional<BackControl>& best,
+              BackRank& bestRank) {
+    for (engine::Button* button : scene.findComponents<engine::Button>()) {
+        if (!button->isActiveAndEnabled() || !button->interactable) continue;
+        BackRank rank = backRankOf(*button);
+        // Later in tree order lies on top, so an equal rank found later replaces the earlier.
+        if (rank == BackRank::None || rank < bestRank) continue;
+        engine::Vec2 centre = button->object().worldRect().centre;
+        if (engine.hitTest(centre).clickable != button) continue;
+        best = BackControl{button, centre};
+        bestRank = rank;
+    }
+}
+
+}  // namespace
+
+BackRank backRankOfHandler(std::string_view handler) {
+    if (handler == "PushcloseBtn" || handler == "Pushclosegreen") return BackRank::Close;
+    if (endsWith(handler, "close")) return BackRank::Close;
+    if (handler.substr(0, 10) == "PushBackto") return BackRank::Back;
+    return BackRank::None;
+}
+
+BackRank backRankOf(const engine::Button& button) {
+    BackRank rank = BackRank::None;
+    for (const engine::HandlerRef& ref : button.onClick.persistent()) rank = std::max(rank, backRankOfHandler(ref.handler));
+    return rank;
+}
+
+std::optional<BackControl> findBackControl(engine::Engine& engine) {
+    std::optional<BackControl> best;
+    BackRank bestRank = BackRank::None;
+    if (engine.scene()) consider(engine, *engine.scene(), best, bestRank);
+    return best;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// Draws what is on screen: the scene's tree, then the overlay's (full-screen ads), each in
+// tree order so that later objects lie on top. Images and sprite renderers draw their sprite
+// tinted by their colour; an image without a sprite is a filled rectangle of its colour
+// (panels and blockout shapes). Texts draw in the Japanese-capable font, wrapped to their
+// object's width and centred vertically in it.
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/assets.hpp"
+#include "engine/components.hpp"
+#include "engine/scene.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/sdl_texture.hpp"
+#include "platform/sdl/texture_cache.hpp"
+
+namespace platform {
+
+class CanvasRenderer {
+public:
+    CanvasRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir,
+                   std::size_t textureBudget = kDefaultTextureBudget);
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+    // One frame's drawing commands; the caller presents. Either scene may be null.
+    void draw(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box);
+
+    TextureCache& textures() { return cache_; }
+
+private:
+    void drawTree(const engine::SceneObject& object);
+    void drawComponent(const engine::Component& c, const PixelRect& rect);
+    void drawPicture(const engine::Sprite& sprite, const engine::Color& color, const PixelRect& rect, bool fillIfEmpty);
+    void drawText(const engine::Text& text, const PixelRect& rect);
+    SdlTexture* spriteTexture(const engine::Sprite& sprite, const PixelRect& rect);
+    SdlTexture* textTexture(const engine::Text& text, int pixelSize, int wrapWidth);
+    bool visible(const PixelRect& rect) const;
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path assetsDir_;
+    TextureCache cache_;
+    FontLibrary fonts_;
+    Letterbox box_;
+    PixelRect canvas_;
+};
+
+}  // namespace platform

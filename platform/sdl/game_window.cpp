@@ -1,0 +1,82 @@
+#include "platform/sdl/game_window.hpp"
+
+namespace platform {
+namespace {
+
+constexpr int kFallbackRefreshHz = 60;
+
+SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    vsync = false;
+    SDL_RendererInfo info;
+    if (r && SDL_GetRendererInfo(r, &info) == 0) vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    return r;
+}
+
+int refreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return kFallbackRefreshHz;
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(const AppOptions& options, std::string& error) {
+    SDL_Window* window = SDL_CreateWindow("Maple Attic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, 90, 160);
+    bool vsync = false;
+    SDL_Renderer* renderer = createRenderer(window, vsync);
+    if (!renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, vsync));
+}
+
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+    : window_(window), renderer_(renderer), vsync_(vsync),
+      periodTicks_(SDL_GetPerformanceFrequency() / Uint64(refreshRate(window))) {}
+
+GameWindow::~GameWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+WindowGeometry GameWindow::geometry() const {
+    WindowGeometry g;
+    SDL_GetWindowSize(window_, &g.windowWidth, &g.windowHeight);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        w = g.windowWidth;
+        h = g.windowHeight;
+    }
+    g.box = Letterbox::fit(w, h);
+    return g;
+}
+
+bool GameWindow::hidden() const { return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+
+void GameWindow::present() {
+    SDL_RenderPresent(renderer_);
+    if (!vsync_) waitOutFrame();
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+void GameWindow::waitOutFrame() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    Uint64 due = lastPresent_ + periodTicks_;
+    if (lastPresent_ != 0 && now < due) {
+        Uint32 ms = Uint32((due - now) * 1000 / SDL_GetPerformanceFrequency());
+        if (ms > 0) SDL_Delay(ms);
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/sdl/mixer_audio.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.hpp"
+
+namespace platform {
+namespace {
+
+int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+MixerAudio::MixerAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine::logError(std::string("no sound: the audio device cannot be opened: ") + Mix_GetError());
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kEffectChannels + 1);
+    // The music's channel is never handed out for effects.
+    Mix_ReserveChannels(1);
+    Mix_GroupChannels(1, kEffectChannels, kEffectsTag);
+}
+
+MixerAudio::~MixerAudio() {
+    if (open_) Mix_HaltChannel(-1);
+    for (auto& [path, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    if (open_) Mix_CloseAudio();
+    Mix_Quit();
+}
+
+Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
+    if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
+    std::filesystem::path file = assetsDir_ / clip.path;
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) engine::logError("cannot play " + clip.path + ": " + file.string() + " is not a readable sound: " + Mix_GetError());
+    chunks_[clip.path] = c;
+    return c;
+}
+
+int MixerAudio::freeEffectChannel() {
+    int ch = Mix_GroupAvailable(kEffectsTag);
+    if (ch >= 0) return ch;
+    // Every channel busy: the sound that started first makes way.
+    ch = Mix_GroupOldest(kEffectsTag);
+    if (ch >= 0) Mix_HaltChannel(ch);
+    return ch;
+}
+
+void MixerAudio::playOneShot(const engine::AudioClip& clip, float volume) {
+    if (!open_ || clip.empty()) return;
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    int ch = freeEffectChannel();
+    if (ch < 0) return;
+    Mix_Volume(ch, mixVolume(volume));
+    Mix_PlayChannel(ch, c, 0);
+}
+
+void MixerAudio::setMusic(const engine::AudioClip& clip, float volume) {
+    if (!open_) return;
+    if (clip.empty()) {
+        if (!musicPath_.empty()) Mix_HaltChannel(kMusicChannel);
+        musicPath_.clear();
+        return;
+    }
+    Mix_Volume(kMusicChannel, mixVolume(volume));
+    if (clip.path == musicPath_ && (Mix_Playing(kMusicChannel) || Mix_Paused(kMusicChannel))) return;
+    Mix_Chunk* c = chunk(clip);
+    musicPath_ = clip.path;
+    if (c) Mix_PlayChannel(kMusicChannel, c, -1);
+}
+
+void MixerAudio::pauseAll() {
+    if (open_) Mix_Pause(-1);
+}
+
+void MixerAudio::resumeAll() {
+    if (open_) Mix_Resume(-1);
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// Sound through SDL_mixer. Every clip is decoded once into a chunk and kept; one-shots play
+// on any free effect channel so they overlap (the oldest is cut when all are busy), and the
+// music loops on a channel of its own for as long as the engine keeps asking for it.
+// Without an audio device the game goes on silent after one error line.
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/audio.hpp"
+
+namespace platform {
+
+class MixerAudio : public engine::AudioOut {
+public:
+    static constexpr int kEffectChannels = 31;  // plus one for the music
+
+    explicit MixerAudio(std::filesystem::path assetsDir);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    void playOneShot(const engine::AudioClip& clip, float volume) override;
+    void setMusic(const engine::AudioClip& clip, float volume) override;
+
+    // The app went to the background / came back: everything holds and resumes in place.
+    void pauseAll();
+    void resumeAll();
+
+    bool isOpen() const { return open_; }
+    // How many clips were decoded (each at most once), for tests.
+    std::size_t decodedClips() const { return chunks_.size(); }
+
+private:
+    static constexpr int kMusicChannel = 0;
+    static constexpr int kEffectsTag = 1;
+
+    // The clip's chunk, decoded on first use; null (after one error line) when it cannot be.
+    Mix_Chunk* chunk(const engine::AudioClip& clip);
+    int freeEffectChannel();
+
+    std::filesystem::path assetsDir_;
+    bool open_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null: failed, not tried again
+    std::string musicPath_;
+};
+
+}  // namespace platform

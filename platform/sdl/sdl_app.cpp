@@ -1,0 +1,195 @@
+// The player's game: one window, the engine driven by the performance counter, input and
+// lifecycle events from SDL, sound through SDL_mixer and the simulated ad network.
+#include "platform/sdl/sdl_app.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/log.hpp"
+#include "engine/simulated_ads.hpp"
+#include "platform/game_app.hpp"
+#include "platform/sdl/back_control.hpp"
+#include "platform/sdl/background_save.hpp"
+#include "platform/sdl/canvas_renderer.hpp"
+#include "platform/sdl/game_window.hpp"
+#include "platform/sdl/media_libraries.hpp"
+#include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/pointer_input.hpp"
+#include "platform/sdl/sdl_device.hpp"
+
+namespace platform {
+namespace {
+
+// A longer gap (a debugger stop, a suspended laptop) counts as one slow frame, so timed
+// routines do not all fire at once on return.
+constexpr double kMaxFrameSeconds = 0.25;
+
+std::filesystem::path saveDirFor(const AppOptions& options) {
+    if (options.saveDir) return *options.saveDir;
+    if (char* pref = SDL_GetPrefPath("", "maple-attic")) {
+        std::filesystem::path dir(pref);
+        SDL_free(pref);
+        return dir;
+    }
+    return defaultSaveDir();
+}
+
+class Player {
+public:
+    Player(const AppOptions& options, GameWindow& window)
+        : window_(window), device_(options), audio_(options.assetsDir),
+          app_(options, saveDirFor(options), device_, audio_),
+          ads_(app_.engine()),
+          canvas_(window.renderer(), options.assetsDir),
+          pointer_(app_.engine()),
+          background_([this] { enterBackground(); }) {
+        app_.setAds(ads_);
+        geometry_ = window_.geometry();
+        app_.engine().screenToWorld = [this](engine::Vec2 screen) { return geometry_.box.toCanvas(screen); };
+    }
+
+    int run(const std::string& firstScene) {
+        if (!app_.start(firstScene)) return 1;
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (running_) {
+            geometry_ = window_.geometry();
+            pumpEvents();
+            if (!running_) break;
+            Uint64 now = SDL_GetPerformanceCounter();
+            double dt = double(now - last) / double(SDL_GetPerformanceFrequency());
+            last = now;
+            if (inBackground_) {
+                window_.waitOutFrame();
+                continue;
+            }
+            app_.engine().frame(std::min(dt, kMaxFrameSeconds));
+            draw();
+        }
+        // Closing: the auto-save writes and is waited for before the process ends.
+        app_.engine().onPause();
+        app_.quit();
+        return 0;
+    }
+
+private:
+    void pumpEvents() {
+        SDL_Event e;
+        background_.service();
+        while (SDL_PollEvent(&e)) {
+            handle(e);
+            background_.service();
+        }
+    }
+
+    void handle(const SDL_Event& e) {
+        if (pointer_.handle(e, geometry_)) return;
+        switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: running_ = false; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.cancel();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: leaveBackground(); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) backKey();
+            break;
+        default: break;
+        }
+    }
+
+    void enterBackground() {
+        if (inBackground_) return;
+        inBackground_ = true;
+        pointer_.cancel();
+        app_.engine().onPause();
+        audio_.pauseAll();
+    }
+
+    void leaveBackground() {
+        inBackground_ = false;
+        audio_.resumeAll();
+    }
+
+    void backKey() {
+        if (pointer_.pressed()) return;
+        if (ads_.dismissFullScreenAd()) return;
+        auto control = findBackControl(app_.engine());
+        if (!control) return;
+        engine::Vec2 pixel = geometry_.box.toPixels(control->at);
+        app_.engine().pointerDown(control->at, pixel);
+        app_.engine().pointerUp(control->at, pixel);
+    }
+
+    void draw() {
+        if (window_.hidden()) {
+            window_.waitOutFrame();
+            return;
+        }
+        canvas_.draw(app_.engine().scene(), &app_.engine().overlay(), geometry_.box);
+        window_.present();
+    }
+
+    GameWindow& window_;
+    SdlDevice device_;
+    MixerAudio audio_;
+    GameApp app_;
+    engine::SimulatedAdNetwork ads_;
+    CanvasRenderer canvas_;
+    PointerInput pointer_;
+    BackgroundSave background_;
+    WindowGeometry geometry_;
+    bool running_ = true;
+    bool inBackground_ = false;
+};
+
+// SDL for the length of the game, with the hints the game relies on.
+class SdlSession {
+public:
+    SdlSession() {
+        // Android's back key arrives as SDLK_AC_BACK instead of closing the activity.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        // Stretched sprites and the letterboxed canvas are filtered, not blocky.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (!ok_) {
+            error_ = SDL_GetError();
+            return;
+        }
+        // Most desktops have no motion sensors; the arrow keys stand in then.
+        SDL_InitSubSystem(SDL_INIT_SENSOR);
+    }
+    ~SdlSession() {
+        if (ok_) SDL_Quit();
+    }
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool ok_ = false;
+    std::string error_;
+};
+
+}  // namespace
+
+int runSdl(const AppOptions& options) {
+    SdlSession sdl;
+    if (!sdl.ok()) {
+        engine::logError("maple-attic: cannot start SDL: " + sdl.error());
+        return 1;
+    }
+    MediaLibraries media;
+    std::string error;
+    auto window = GameWindow::open(options, error);
+    if (!window) {
+        engine::logError("maple-attic: " + error);
+        return 1;
+    }
+    Player player(options, *window);
+    return player.run(options.startScene);
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/sdl/sdl_texture.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+namespace {
+
+SDL_Surface* loadSurface(const std::filesystem::path& file, int width, int height, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no such file " + file.string();
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    if (isVectorSprite(file)) {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        if (rw) {
+            surface = IMG_LoadSizedSVG_RW(rw, width, height);
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(file.c_str());
+    }
+    // An SVG that nanosvg cannot make sense of comes back empty rather than failing.
+    if (surface && (surface->w <= 0 || surface->h <= 0)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        SDL_SetError("the picture is empty");
+    }
+    if (!surface) error = file.string() + " is not a readable picture: " + IMG_GetError();
+    return surface;
+}
+
+}  // namespace
+
+bool isVectorSprite(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+std::unique_ptr<SdlTexture> textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) {
+        error = std::string("cannot make a texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_unique<SdlTexture>(texture, surface->w, surface->h);
+}
+
+std::unique_ptr<SdlTexture> loadSpriteTexture(SDL_Renderer* renderer, const std::filesystem::path& file, int width,
+                                              int height, std::string& error) {
+    SDL_Surface* surface = loadSurface(file, width, height, error);
+    if (!surface) return nullptr;
+    auto texture = textureFromSurface(renderer, surface, error);
+    SDL_FreeSurface(surface);
+    if (!texture) error = file.string() + ": " + error;
+    return texture;
+}
+
+}  // namespace platform
