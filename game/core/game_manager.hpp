@@ -1,0 +1,106 @@
+#pragma once
+// The one controller of the game scene "MAPLEATTIC": a binding to every object any puzzle
+// touches, the sound bank, the dial-lock arrays, the transient puzzle flags, and every
+// handler of the house.
+//
+// The members are declared area by area in the .def files listed in game_manager_fields.hpp,
+// each line naming a member once; the same lines expand into the member declarations below
+// and into describe(), so a field's scene name and its member cannot drift apart, and a name
+// the scene lacks fails at load with file and line.
+//
+//   GM_OBJECT(name)            a scene object bound by name
+//   GM_OBJECTS(name)           a list of scene objects (a lock's dials)
+//   GM_SPRITES(name)           a list of sprites (a lock's dial pictures)
+//   GM_TOGGLE(name)            a toggle component (the item toggles)
+//   GM_FLAG(name)              a transient bool, set only by code
+//   GM_NUMBERS(name, length)   a dial lock's values, created with its length, set only by code
+//   GM_CONST(name, value)      a picture-number constant of a lock
+//   GM_HANDLER(name)           a public parameterless handler, bound to buttons by name
+//   GM_ROUTINE(name)           a timed sequence, started by name from handlers
+#include <array>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "engine/components.hpp"
+#include "engine/reflect.hpp"
+#include "engine/routine.hpp"
+
+namespace game {
+
+class GameManager : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "GameManager";
+    static void describe(engine::Describe<GameManager>& d);
+
+    void start() override;
+
+#define GM_OBJECT(name) engine::SceneObject* name = nullptr;
+#define GM_OBJECTS(name) std::vector<engine::SceneObject*> name;
+#define GM_SPRITES(name) std::vector<engine::Sprite> name;
+#define GM_TOGGLE(name) engine::Toggle* name = nullptr;
+#define GM_FLAG(name) bool name = false;
+#define GM_NUMBERS(name, length)
+#define GM_CONST(name, value) static constexpr int name = value;
+#define GM_HANDLER(name) void name();
+#define GM_ROUTINE(name) engine::Routine name();
+#include "game/core/game_manager_fields.hpp"
+#include "game/core/game_manager_undef.hpp"
+
+    // --- helpers every area uses ---
+
+    // Progress keys go to the save store on every call; nothing is cached, so a key set by
+    // one handler is seen by the next.
+    bool has(std::string_view key) const;
+    void setKey(std::string_view key);
+
+    static void show(engine::SceneObject* o) { o->show(); }
+    static void hide(engine::SceneObject* o) { o->hide(); }
+    static void show(std::initializer_list<engine::SceneObject*> os) {
+        for (auto* o : os) o->show();
+    }
+    static void hide(std::initializer_list<engine::SceneObject*> os) {
+        for (auto* o : os) o->hide();
+    }
+    // Navigation: shows the target view and hides every view the button can be tapped in.
+    static void go(engine::SceneObject* to, std::initializer_list<engine::SceneObject*> from) {
+        hide(from);
+        show(to);
+    }
+    // Holding an item: its toggle is on and its slot is on screen.
+    static bool holding(const engine::Toggle* toggle, const engine::SceneObject* slot) {
+        return toggle->isOn() && slot->activeInHierarchy();
+    }
+    static void play(engine::AudioSource* source) { source->playOneShot(); }
+    void startRoutine(engine::Routine r);
+
+private:
+    // The sound bank, bound at start-up by the order the sources are attached to this
+    // object (index 12 is the cloth sound, 13 the gulp sound).
+    engine::AudioSource *Locked = nullptr, *Click = nullptr, *Item = nullptr, *Unlock = nullptr, *Door = nullptr,
+                        *Slide = nullptr, *Water = nullptr, *Paper = nullptr, *Cabi = nullptr, *Keyboard = nullptr,
+                        *Bite1 = nullptr, *Spray = nullptr, *Gulp = nullptr, *Cloth = nullptr, *Vac = nullptr,
+                        *Soft = nullptr, *Cutlery = nullptr, *Can = nullptr, *Vending = nullptr, *Blow = nullptr,
+                        *Match = nullptr, *Fridge = nullptr, *Elev = nullptr, *Wheel = nullptr, *Pop = nullptr;
+
+    // The dial values of the twelve locks: set by code only, never saved.
+#define GM_OBJECT(name)
+#define GM_OBJECTS(name)
+#define GM_SPRITES(name)
+#define GM_TOGGLE(name)
+#define GM_FLAG(name)
+#define GM_NUMBERS(name, length) std::array<int, length> name{};
+#define GM_CONST(name, value)
+#define GM_HANDLER(name)
+#define GM_ROUTINE(name)
+#include "game/core/game_manager_fields.hpp"
+#include "game/core/game_manager_undef.hpp"
+
+    void clearFlags();
+    void resetDialValues();
+    void logProgressKeys() const;
+    void applyRestoreRules();
+    void bindSoundBank();
+};
+
+}  // namespace game
