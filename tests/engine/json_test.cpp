@@ -1,0 +1,167 @@
+// The JSON reader: values and their lines, comments, escapes, and a message with the right
+// line for every way a hand-edited scene file or a damaged save file goes wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/json.hpp"
+
+using engine::json::parse;
+using engine::json::quote;
+using engine::json::Value;
+
+namespace {
+
+struct BadText {
+    const char* what;
+    std::string text;
+    int line;
+    const char* error;
+};
+
+const BadText kBadTexts[] = {
+    {"unterminated string", "{\n  \"a\": \"abc\n}", 2, "unterminated string"},
+    {"string cut by end of file", "[\"abc", 1, "unterminated string"},
+    {"trailing comma in list", "[1,\n 2,\n]", 2, "trailing comma before ']'"},
+    {"trailing comma in object", "{\"a\": 1,\n}", 1, "trailing comma before '}'"},
+    {"bad escape", "\"a\\qb\"", 1, "bad escape '\\q' in string"},
+    {"short unicode escape", "\"\\u12\"", 1, "bad escape '\\u12': \\u needs four hex digits"},
+    {"lone high surrogate", "\"\\uD83Dx\"", 1, "lone surrogate \\uD83D in string"},
+    {"high surrogate before a plain escape", "\"\\uD83D\\u0041\"", 1, "lone surrogate \\uD83D in string"},
+    {"lone low surrogate", "\"\\uDE00\"", 1, "lone surrogate \\uDE00 in string"},
+    {"duplicate key", "{\n  \"a\": 1,\n  \"a\": 2\n}", 3, "duplicate key 'a' (first on line 2)"},
+    {"missing comma in list", "[1\n 2]", 2, "expected ',' or ']' after an array element, found '2'"},
+    {"missing comma in object", "{\"a\": 1\n \"b\": 2}", 2, "expected ',' or '}' after the value of 'a', found '\"'"},
+    {"missing colon", "{\"a\" 1}", 1, "expected ':' after key 'a', found '1'"},
+    {"unquoted key", "{name: 1}", 1, "expected a key in double quotes, found 'name'"},
+    {"capitalised literal", "[True]", 1, "expected a value, found 'True'"},
+    {"literal run into a word", "[nullish]", 1, "expected a value, found 'nullish'"},
+    {"leading zero", "[01]", 1, "bad number '01'"},
+    {"bare decimal point", "[1.]", 1, "bad number '1.'"},
+    {"exponent without digits", "[2e+]", 1, "bad number '2e+'"},
+    {"plus sign", "[+1]", 1, "expected a value, found '+1'"},
+    {"number too large", "[1e999]", 1, "number '1e999' is out of range"},
+    {"unterminated comment", "{}\n/* note\n\n", 2, "unterminated /* comment"},
+    {"only comments", "// nothing here\n/* at all */\n", 3, "the document is empty"},
+    {"second document", "{}\n{}", 2, "unexpected '{' after the end of the document"},
+    {"raw tab in string", "\"a\tb\"", 1, "control character U+0009 in string; write it as an escape"},
+    {"invalid UTF-8", "\"\xC3\x28\"", 1, "invalid UTF-8 in string"},
+    {"UTF-8 surrogate", "\"\xED\xA0\x80\"", 1, "invalid UTF-8 in string"},
+    {"overlong UTF-8", "\"\xE0\x80\xAF\"", 1, "invalid UTF-8 in string"},
+    {"list cut by end of file", "[1,", 1, "expected a value, found end of file"},
+    {"nested too deep", std::string(300, '['), 1, "nested deeper than 256 levels"},
+};
+
+void PrintTo(const BadText& b, std::ostream* os) { *os << b.what; }
+
+class JsonErrorTest : public ::testing::TestWithParam<BadText> {};
+
+}  // namespace
+
+TEST_P(JsonErrorTest, NamesTheFaultAndItsLine) {
+    const BadText& c = GetParam();
+    auto r = parse(c.text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(r.line, c.line);
+    EXPECT_TRUE(r.value.isNull()) << "a failed parse gives no half-read value";
+}
+
+INSTANTIATE_TEST_SUITE_P(BadTexts, JsonErrorTest, ::testing::ValuesIn(kBadTexts), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
+
+TEST(JsonParse, KeepsTheLineOfEveryValueAcrossComments) {
+    auto r = parse(
+        "// a scene\n"
+        "{\n"
+        "  /* several\n"
+        "     lines */ \"name\": \"Room1\",\n"
+        "  \"pos\": [0,\n"
+        "          -12.5e1],\n"
+        "  \"active\": false, // hidden at first\n"
+        "  \"sprite\": null\n"
+        "}\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    const Value& v = r.value;
+    ASSERT_TRUE(v.isObject());
+    EXPECT_EQ(v.line, 2);
+    ASSERT_EQ(v.members.size(), 4u);
+    EXPECT_EQ(v.members[0].first, "name") << "members stay in file order";
+    EXPECT_EQ(v.members[3].first, "sprite");
+
+    const Value* pos = v.find("pos");
+    ASSERT_TRUE(pos && pos->isArray());
+    EXPECT_EQ(pos->line, 5);
+    EXPECT_EQ(pos->array[1].line, 6);
+    EXPECT_EQ(pos->array[1].number, -125);
+    EXPECT_EQ(v.find("name")->line, 4);
+    EXPECT_EQ(v.find("name")->string, "Room1");
+    EXPECT_TRUE(v.find("active")->isBool());
+    EXPECT_FALSE(v.find("active")->boolean);
+    EXPECT_TRUE(v.find("sprite")->isNull());
+    EXPECT_EQ(v.find("missing"), nullptr);
+}
+
+TEST(JsonParse, ReadsEscapesIntoUtf8) {
+    struct Case {
+        const char* text;
+        std::string value;
+    };
+    const Case cases[] = {
+        {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
+        {R"("caf\u00e9")", "caf\xC3\xA9"},
+        {R"("\u20AC")", "\xE2\x82\xAC"},
+        {R"("\uD83C\uDF41")", "\xF0\x9F\x8D\x81"},  // maple leaf, from a surrogate pair
+        {R"("\u0000")", std::string(1, '\0')},
+        {"\"\xE5\xB1\x8B\xE6\xA0\xB9\xE8\xA3\x8F\"", "\xE5\xB1\x8B\xE6\xA0\xB9\xE8\xA3\x8F"},  // raw UTF-8 passes
+        {"\xEF\xBB\xBF\"bom\"", "bom"},
+    };
+    for (const Case& c : cases) {
+        auto r = parse(c.text);
+        ASSERT_TRUE(r.ok) << c.text << ": " << r.error;
+        EXPECT_EQ(r.value.string, c.value) << c.text;
+    }
+}
+
+TEST(JsonParse, ReadsNumbersAndEmptyContainers) {
+    auto r = parse("[0, -0.5, 3, 1e3, 2E-2, [], {}, true]");
+    ASSERT_TRUE(r.ok) << r.error;
+    const auto& a = r.value.array;
+    ASSERT_EQ(a.size(), 8u);
+    EXPECT_EQ(a[0].number, 0);
+    EXPECT_EQ(a[1].number, -0.5);
+    EXPECT_EQ(a[2].number, 3);
+    EXPECT_EQ(a[3].number, 1000);
+    EXPECT_DOUBLE_EQ(a[4].number, 0.02);
+    EXPECT_TRUE(a[5].isArray() && a[5].array.empty());
+    EXPECT_TRUE(a[6].isObject() && a[6].members.empty());
+    EXPECT_TRUE(a[7].boolean);
+}
+
+TEST(JsonQuote, EscapesWhatJsonNeedsAndLeavesUtf8Alone) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"Room1", "\"Room1\""},
+        {"say \"hi\" \\ bye", R"("say \"hi\" \\ bye")"},
+        {"a\nb\tc\rd\be\ff", R"("a\nb\tc\rd\be\ff")"},
+        {std::string("\x01\x1F\x7F", 3), R"("\u0001\u001F\u007F")"},
+        {"\xE5\xB1\x8B\xE6\xA0\xB9 \xF0\x9F\x8D\x81", "\"\xE5\xB1\x8B\xE6\xA0\xB9 \xF0\x9F\x8D\x81\""},
+        {"a/b", "\"a/b\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quote(c.in), c.out);
+}
+
+TEST(JsonQuote, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int c = 0; c < 0x80; ++c) all += static_cast<char>(c);
+    all += "\xC3\xA9\xF0\x9F\x8D\x81";
+    auto r = parse(quote(all));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value.string, all);
+}
