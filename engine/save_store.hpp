@@ -18,7 +18,6 @@
 #include <string_view>
 #include <thread>
 #include <vector>
-#include <vector>
 
 #include "engine/math.hpp"
 
