@@ -193,28 +193,35 @@ private:
         if (++depth_ > kMaxDepth) fail("nested deeper than " + std::to_string(kMaxDepth) + " levels", line_);
     }
 
-    void object(Value& v) {
-        v.kind = Value::Kind::Object;
+    // The comma-separated elements of a list or an object up to `close`, from its opening
+    // bracket. `after` names the element before a missing comma, for the message.
+    template <class ReadOne, class After>
+    void elements(char close, ReadOne readOne, After after) {
         enter();
         ++pos_;
         skipSpace();
-        if (peek() == '}') {
-            ++pos_;
-            --depth_;
-            return;
-        }
-        for (;;) {
-            member(v);
+        while (peek() != close) {
+            readOne();
             skipSpace();
-            if (peek() == '}') break;
-            if (peek() != ',') fail("expected ',' or '}' after the value of '" + v.members.back().first + "', found " + found(), line_);
+            if (peek() == close) break;
+            if (peek() != ',') fail("expected ',' or '" + std::string(1, close) + "' after " + after() + ", found " + found(), line_);
             int commaLine = line_;
             ++pos_;
             skipSpace();
-            if (peek() == '}') fail("trailing comma before '}'", commaLine);
+            if (peek() == close) fail("trailing comma before '" + std::string(1, close) + "'", commaLine);
         }
         ++pos_;
         --depth_;
+    }
+
+    void object(Value& v) {
+        v.kind = Value::Kind::Object;
+        elements('}', [&] { member(v); }, [&] { return "the value of '" + v.members.back().first + "'"; });
+    }
+
+    void array(Value& v) {
+        v.kind = Value::Kind::Array;
+        elements(']', [&] { v.array.push_back(value()); }, [] { return std::string("an array element"); });
     }
 
     void member(Value& obj) {
@@ -229,30 +236,6 @@ private:
         skipSpace();
         Value v = value();
         obj.members.emplace_back(std::move(key), std::move(v));
-    }
-
-    void array(Value& v) {
-        v.kind = Value::Kind::Array;
-        enter();
-        ++pos_;
-        skipSpace();
-        if (peek() == ']') {
-            ++pos_;
-            --depth_;
-            return;
-        }
-        for (;;) {
-            v.array.push_back(value());
-            skipSpace();
-            if (peek() == ']') break;
-            if (peek() != ',') fail("expected ',' or ']' after an array element, found " + found(), line_);
-            int commaLine = line_;
-            ++pos_;
-            skipSpace();
-            if (peek() == ']') fail("trailing comma before ']'", commaLine);
-        }
-        ++pos_;
-        --depth_;
     }
 
     double number() {
