@@ -45,7 +45,8 @@ ObjectState readState(const json& v, const std::string& where) {
     auto pos = v.find("pos");
     if (pos != v.end()) {
         if (!pos->is_array() || pos->size() != 2) fail(where + ".pos is not a pair [x, y]");
-        state.position = Vec2{readCoordinate((*pos)[0], where + ".pos[0]"), readCoordinate((*pos)[1], where + ".pos[1]")};
+        state.position = Vec2{readCoordinate((*pos)[0], where + ".pos[0]"),
+                              readCoordinate((*pos)[1], where + ".pos[1]")};
     }
     return state;
 }

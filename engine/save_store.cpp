@@ -156,7 +156,8 @@ bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
 }
 
 bool SaveStore::Impl::failBeforeReplace(const std::string& step, const std::string& error) {
-    std::string message = "Could not save " + file.string() + ": " + step + " failed (" + error + "); the file on disk is left as it was";
+    std::string message =
+        "Could not save " + file.string() + ": " + step + " failed (" + error + "); the file on disk is left as it was";
     std::string removeError;
     if (!fs->remove(temp, removeError)) message += "; " + temp.string() + " could not be removed (" + removeError + ")";
     reportFailure(message);
@@ -171,7 +172,8 @@ bool SaveStore::Impl::removeFile() {
         return false;
     }
     if (!fs->syncDirectory(dir, error)) {
-        reportFailure("Deleted " + file.string() + " but syncing the folder " + dir.string() + " failed (" + error + ")");
+        reportFailure("Deleted " + file.string() + " but syncing the folder " + dir.string() + " failed (" + error +
+                      ")");
         return false;
     }
     reportSuccess();
@@ -299,7 +301,8 @@ void SaveStore::updateObjectStates(std::string_view scene, ObjectStates states) 
     auto it = scenes.find(scene);
     if (it == scenes.end() ? states.empty() : it->second == states) return;
     for (const auto& name : dropped) {
-        logError("Auto-save: " + std::string(scene) + "/" + name + " has no finite position; its position is not saved");
+        logError("Auto-save: " + std::string(scene) + "/" + name +
+                 " has no finite position; its position is not saved");
     }
     if (states.empty()) {
         scenes.erase(it);

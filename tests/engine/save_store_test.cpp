@@ -47,7 +47,9 @@ public:
     }
 
     bool exists(const fs::path& p) override { return real_->exists(p); }
-    bool createDirectories(const fs::path& dir, std::string& error) override { return real_->createDirectories(dir, error); }
+    bool createDirectories(const fs::path& dir, std::string& error) override {
+        return real_->createDirectories(dir, error);
+    }
     std::optional<std::string> readFile(const fs::path& p, std::string& error) override {
         if (take(Fault::Read)) {
             error = "read: Input/output error";
@@ -59,7 +61,9 @@ public:
     bool writeFileSynced(const fs::path& p, std::string_view data, std::string& error) override {
         waitWhileHeld();
         if (take(Fault::WriteTemp)) return writeThenFail(p, "", "write: Input/output error", error);
-        if (take(Fault::ShortWrite)) return writeThenFail(p, data.substr(0, data.size() / 2), "write: No space left on device", error);
+        if (take(Fault::ShortWrite)) {
+            return writeThenFail(p, data.substr(0, data.size() / 2), "write: No space left on device", error);
+        }
         if (take(Fault::FsyncTemp)) return writeThenFail(p, data, "fsync: Input/output error", error);
         return real_->writeFileSynced(p, data, error);
     }
@@ -163,6 +167,11 @@ protected:
 
 using Strings = std::vector<std::string>;
 
+std::optional<ObjectState> stateOf(const SaveStore& store, std::string_view scene, std::string_view object) {
+    const ObjectState* state = store.objectState(scene, object);
+    return state ? std::optional(*state) : std::nullopt;
+}
+
 // ---- What is saved comes back ----
 
 TEST_F(SaveStoreTest, KeysAndObjectStatesComeBackInANewStore) {
@@ -179,12 +188,11 @@ TEST_F(SaveStoreTest, KeysAndObjectStatesComeBackInANewStore) {
     }
     auto store = openStore();
     EXPECT_EQ(store->keys(), (Strings{"Gotallset", "Gotcabilock"}));
-    ASSERT_NE(store->objectState("GameScene", "Piece"), nullptr);
-    EXPECT_EQ(*store->objectState("GameScene", "Piece"), (ObjectState{true, Vec2{12.3f, -40.5f}}));
-    EXPECT_EQ(*store->objectState("GameScene", "Door"), (ObjectState{false, std::nullopt}));
-    EXPECT_EQ(*store->objectState("GameScene", "引き出し"), (ObjectState{true, std::nullopt}));
-    EXPECT_EQ(*store->objectState("TitleScene", "Logo"), (ObjectState{false, Vec2{0, 300}}));
-    EXPECT_EQ(store->objectState("GameScene", "Logo"), nullptr);
+    EXPECT_EQ(stateOf(*store, "GameScene", "Piece"), (ObjectState{true, Vec2{12.3f, -40.5f}}));
+    EXPECT_EQ(stateOf(*store, "GameScene", "Door"), (ObjectState{false, std::nullopt}));
+    EXPECT_EQ(stateOf(*store, "GameScene", "引き出し"), (ObjectState{true, std::nullopt}));
+    EXPECT_EQ(stateOf(*store, "TitleScene", "Logo"), (ObjectState{false, Vec2{0, 300}}));
+    EXPECT_EQ(stateOf(*store, "GameScene", "Logo"), std::nullopt);
     EXPECT_FALSE(store->dirty());
 }
 
@@ -197,7 +205,8 @@ TEST_F(SaveStoreTest, FileHasTheDocumentedShape) {
     nlohmann::json expected = {
         {"version", 1},
         {"keys", {"Gota", "Gotb"}},
-        {"scenes", {{"GameScene", {{"Door", {{"active", false}}}, {"Piece", {{"active", true}, {"pos", {12.3, -4}}}}}}}}};
+        {"scenes",
+         {{"GameScene", {{"Door", {{"active", false}}}, {"Piece", {{"active", true}, {"pos", {12.3, -4}}}}}}}}};
     EXPECT_EQ(onDisk(), expected);
 }
 
@@ -243,14 +252,15 @@ TEST_F(SaveStoreTest, PositionThatIsNotANumberIsLeftOut) {
     EXPECT_EQ(errors().size(), 1u);
 
     auto reopened = openStore();
-    EXPECT_EQ(*reopened->objectState("GameScene", "Ball"), (ObjectState{true, std::nullopt}));
+    EXPECT_EQ(stateOf(*reopened, "GameScene", "Ball"), (ObjectState{true, std::nullopt}));
     EXPECT_TRUE(brokenCopies().empty());
 }
 
 // ---- Dirty only on a real change ----
 
 TEST_F(SaveStoreTest, DirtyOnlyWhenStatesDiffer) {
-    const ObjectStates base = {{"Door", {true, std::nullopt}}, {"Piece", {true, Vec2{1, 2}}}};
+    const ObjectState shown{true, std::nullopt}, hidden{false, std::nullopt}, placed{true, Vec2{1, 2}};
+    const ObjectStates base = {{"Door", shown}, {"Piece", placed}};
     struct Case {
         const char* name;
         const char* scene;
@@ -259,14 +269,14 @@ TEST_F(SaveStoreTest, DirtyOnlyWhenStatesDiffer) {
     };
     const Case cases[] = {
         {"same states", "GameScene", base, false},
-        {"door closed", "GameScene", {{"Door", {false, std::nullopt}}, {"Piece", {true, Vec2{1, 2}}}}, true},
-        {"piece moved", "GameScene", {{"Door", {true, std::nullopt}}, {"Piece", {true, Vec2{1, 2.5f}}}}, true},
-        {"position no longer saved", "GameScene", {{"Door", {true, std::nullopt}}, {"Piece", {true, std::nullopt}}}, true},
-        {"object added", "GameScene", {{"Door", {true, std::nullopt}}, {"Piece", {true, Vec2{1, 2}}}, {"Key", {true, std::nullopt}}}, true},
-        {"object gone", "GameScene", {{"Door", {true, std::nullopt}}}, true},
+        {"door closed", "GameScene", {{"Door", hidden}, {"Piece", placed}}, true},
+        {"piece moved", "GameScene", {{"Door", shown}, {"Piece", {true, Vec2{1, 2.5f}}}}, true},
+        {"position no longer saved", "GameScene", {{"Door", shown}, {"Piece", shown}}, true},
+        {"object added", "GameScene", {{"Door", shown}, {"Piece", placed}, {"Key", shown}}, true},
+        {"object gone", "GameScene", {{"Door", shown}}, true},
         {"scene emptied", "GameScene", {}, true},
         {"nothing for an unknown scene", "OtherScene", {}, false},
-        {"new scene", "OtherScene", {{"Door", {true, std::nullopt}}}, true},
+        {"new scene", "OtherScene", {{"Door", shown}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -470,10 +480,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes.S.Door.active is not true or false"},
         BrokenFile{"PositionNotAPair", R"({"version":1,"keys":[],"scenes":{"S":{"Door":{"active":true,"pos":[1]}}}})",
                    "scenes.S.Door.pos is not a pair"},
-        BrokenFile{"PositionTooLarge", R"({"version":1,"keys":[],"scenes":{"S":{"Door":{"active":true,"pos":[1e300,0]}}}})",
+        BrokenFile{"PositionTooLarge",
+                   R"({"version":1,"keys":[],"scenes":{"S":{"Door":{"active":true,"pos":[1e300,0]}}}})",
                    "scenes.S.Door.pos[0] is out of range"},
-        BrokenFile{"Unreadable", R"({"version":1,"keys":["Gota"],"scenes":{}})", "cannot be read: read: Input/output error",
-                   true}),
+        BrokenFile{"Unreadable", R"({"version":1,"keys":["Gota"],"scenes":{}})",
+                   "cannot be read: read: Input/output error", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveStoreTest, SecondBrokenFileDoesNotReplaceTheFirst) {
