@@ -7,7 +7,7 @@
 // button is pressed; a loaded banner is an object at the bottom (or top) of the canvas.
 //
 // Like a phone, it answers "no internet" while the device reports no reachability,
-// whatever the mode.
+// whatever the mode. Call it from the main thread only; every callback runs there too.
 //
 // Lifetime: construct it after the engine and destroy it before. Ads and banners it handed
 // out may outlive it; loads asked for through a banner after that are dropped. Callbacks
@@ -79,8 +79,8 @@ public:
     double latency() const;
 
     // Blocks until the worker has nothing in flight, so that every answer waits in the
-    // main-thread queue; the headless front end calls it before each frame so that runs
-    // are repeatable.
+    // main-thread queue. Called before each frame, it makes a run repeatable: an answer
+    // then arrives in the first frame that reaches its due time, however busy the machine.
     void sync();
 
     // Every load request received, oldest first (banners included).

@@ -71,9 +71,13 @@ protected:
         bool done = false;
     };
 
-    Loaded<InterstitialAd> loadInterstitial(const std::string& unit = kUnit) {
-        Loaded<InterstitialAd> r;
-        ads.loadInterstitial(unit, {{"game", "mobile games"}}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
+    // Starts a load through `start` and runs frames until its completion has come.
+    template <class Ad>
+    using Done = std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)>;
+    template <class Ad>
+    Loaded<Ad> awaitLoad(const std::function<void(Done<Ad>)>& start) {
+        Loaded<Ad> r;
+        start([this, &r](std::shared_ptr<Ad> ad, std::optional<AdError> e) {
             onMain()();
             r = {ad, e, true};
         });
@@ -81,14 +85,12 @@ protected:
         return r;
     }
 
+    Loaded<InterstitialAd> loadInterstitial(const std::string& unit = kUnit) {
+        return awaitLoad<InterstitialAd>([&](auto done) { ads.loadInterstitial(unit, {{"game", "mobile games"}}, done); });
+    }
+
     Loaded<RewardedAd> loadRewarded(const std::string& unit = kUnit) {
-        Loaded<RewardedAd> r;
-        ads.loadRewarded(unit, {{"game", "room escape games"}}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError> e) {
-            onMain()();
-            r = {ad, e, true};
-        });
-        runUntil([&] { return r.done; });
-        return r;
+        return awaitLoad<RewardedAd>([&](auto done) { ads.loadRewarded(unit, {{"game", "room escape games"}}, done); });
     }
 
     // Notifications of one full-screen ad, in the order they came.
