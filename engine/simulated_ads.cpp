@@ -47,10 +47,11 @@ struct Advert {
     const char* headline;
     const char* body;
 };
+// One short line each, so that it fits the card at its font size.
 constexpr Advert kAdverts[] = {
-    {"Lantern Lane Bakery", "Fresh bread every morning.\nFind the shop nearest you."},
-    {"Puzzle Post", "A new riddle in your letterbox\nevery week."},
-    {"Cloudy Hills Tea", "Brewed slow, drunk warm.\nTry the autumn blend."},
+    {"Lantern Lane Bakery", "Fresh bread every morning."},
+    {"Puzzle Post", "A new riddle every week."},
+    {"Cloudy Hills Tea", "Try the autumn blend."},
 };
 
 struct LoadOutcome {
