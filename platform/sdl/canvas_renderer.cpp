@@ -66,7 +66,7 @@ void CanvasRenderer::draw(const engine::Scene* scene, const engine::Scene* overl
 void CanvasRenderer::drawTree(const engine::SceneObject& object) {
     // Only what is active in the hierarchy draws, so a hidden parent hides its whole subtree.
     if (!object.activeSelf() || object.destroyed()) return;
-    PixelRect rect = box_.toPixels(object.worldRect());
+    PixelRect rect = box_.rectToPixels(object.worldRect());
     for (const auto& c : object.components())
         if (c->enabled()) drawComponent(*c, rect);
     for (const engine::SceneObject* child : object.children()) drawTree(*child);

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -34,6 +35,9 @@ std::optional<FontFace> search(bool bold, std::string& error) {
         error = "fontconfig could not be initialised";
         return std::nullopt;
     }
+    // Its caches are released at exit, so leak checkers see only our own allocations.
+    static const bool releasedAtExit = std::atexit(FcFini) == 0;
+    (void)releasedAtExit;
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));

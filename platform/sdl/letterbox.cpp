@@ -32,8 +32,8 @@ Vec2 Letterbox::toCanvas(Vec2 pixel) const {
     return {(pixel.x - left) / scale - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - (pixel.y - top) / scale};
 }
 
-PixelRect Letterbox::toPixels(const engine::Rect& r) const {
-    Vec2 topLeft = toPixels(Vec2{r.centre.x - r.size.x * 0.5f, r.centre.y + r.size.y * 0.5f});
+PixelRect Letterbox::rectToPixels(const engine::Rect& r) const {
+    Vec2 topLeft = toPixels({r.centre.x - r.size.x * 0.5f, r.centre.y + r.size.y * 0.5f});
     return {topLeft.x, topLeft.y, r.size.x * scale, r.size.y * scale};
 }
 

@@ -23,7 +23,7 @@ struct Letterbox {
     // Canvas units (origin centre, y up) to output pixels (origin top-left, y down), and back.
     engine::Vec2 toPixels(engine::Vec2 canvas) const;
     engine::Vec2 toCanvas(engine::Vec2 pixel) const;
-    PixelRect toPixels(const engine::Rect& canvasRect) const;
+    PixelRect rectToPixels(const engine::Rect& canvasRect) const;
     // The part of the output the canvas covers; everything outside it is bar.
     PixelRect canvasArea() const;
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/mixer_audio.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,11 @@ int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MA
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::logError(std::string("no sound: SDL's audio cannot start: ") + SDL_GetError());
+        return;
+    }
+    subsystem_ = true;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         engine::logError(std::string("no sound: the audio device cannot be opened: ") + Mix_GetError());
@@ -30,14 +37,26 @@ MixerAudio::~MixerAudio() {
     for (auto& [path, c] : chunks_)
         if (c) Mix_FreeChunk(c);
     if (open_) Mix_CloseAudio();
-    Mix_Quit();
+    if (subsystem_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
     if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
     std::filesystem::path file = assetsDir_ / clip.path;
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
-    if (!c) engine::logError("cannot play " + clip.path + ": " + file.string() + " is not a readable sound: " + Mix_GetError());
+    Mix_Chunk* c = nullptr;
+    std::string why;
+    // The file is opened and closed here: SDL_mixer leaks its own handle on files it cannot decode.
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+        c = Mix_LoadWAV_RW(rw, 0);
+        if (!c) why = file.string() + " is not a readable sound: " + Mix_GetError();
+        SDL_RWclose(rw);
+    } else {
+        why = "no such file " + file.string();
+    }
+    if (!c) engine::logError("cannot play " + clip.path + ": " + why);
     chunks_[clip.path] = c;
     return c;
 }

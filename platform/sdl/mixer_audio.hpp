@@ -42,6 +42,7 @@ private:
     int freeEffectChannel();
 
     std::filesystem::path assetsDir_;
+    bool subsystem_ = false;  // SDL's audio subsystem, counted per user
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: failed, not tried again
     std::string musicPath_;

@@ -17,10 +17,10 @@ SDL_Surface* loadSurface(const std::filesystem::path& file, int width, int heigh
     SDL_Surface* surface = nullptr;
     if (isVectorSprite(file)) {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        if (rw) {
-            surface = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
+        // Checked first: SDL_image's SVG loader is not careful with files that are no SVG.
+        if (rw && !IMG_isSVG(rw)) SDL_SetError("it is not an SVG document");
+        else if (rw) surface = IMG_LoadSizedSVG_RW(rw, width, height);
+        if (rw) SDL_RWclose(rw);
     } else {
         surface = IMG_Load(file.c_str());
     }

@@ -1,0 +1,114 @@
+// What Esc and Android's back key press: the close control of an open panel before the
+// way back out of a close-up, and never something the player could not tap.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/back_control.hpp"
+#include "tests/engine/engine_fixture.hpp"
+
+using engine::Vec2;
+using enginetest::addObject;
+using platform::BackRank;
+using platform::backRankOfHandler;
+using platform::findBackControl;
+
+TEST(BackRank, NamesTheClosingAndBackingOutHandlers) {
+    struct Case {
+        const char* handler;
+        BackRank rank;
+    } cases[] = {
+        {"Pushitemclose", BackRank::Close},
+        {"Pushcabilockclose", BackRank::Close},
+        {"Pushhintclose", BackRank::Close},
+        {"PushAttentionclose", BackRank::Close},
+        {"PushcloseBtn", BackRank::Close},
+        {"Pushclosegreen", BackRank::Close},
+        {"PushBacktoroom1", BackRank::Back},
+        {"PushBacktokitchen", BackRank::Back},
+        // Leaving the game for the title, and closing furniture as a puzzle move, are not "back".
+        {"PushbackBtn", BackRank::None},
+        {"Pushcloseoven", BackRank::None},
+        {"Pushclosedrawer", BackRank::None},
+        {"Pushtoroom2", BackRank::None},
+        {"", BackRank::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(backRankOfHandler(c.handler), c.rank) << c.handler;
+}
+
+namespace {
+
+// A close-up with a way back, a zoom panel over it with its close button, and the menu's
+// back-to-title button; as in the game, the buttons name their handlers in the scene data.
+class BackControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fx.defineScene("Room", [this](engine::Scene& s) {
+            engine::SceneObject* view = addObject(s.root(), "Roomcabinet");
+            image(*view, "bg", {0, 0}, {720, 1280});
+            back = button(*view, "backarrow", {0, -500}, "PushBacktoroom2");
+            button(*view, "menuback", {-300, 560}, "PushbackBtn");
+            panel = addObject(s.root(), "cabilockBig");
+            panel->setLocalPosition({0, 100});
+            image(*panel, "panelbg", {0, 0}, {600, 600});
+            close = button(*panel, "closebtn", {250, 350}, "Pushcabilockclose");
+        });
+        ASSERT_TRUE(fx.engine().loadSceneNow("Room"));
+        fx.engine().frame(1.0 / 60);
+    }
+
+    engine::SceneObject* image(engine::SceneObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+        engine::SceneObject* o = addObject(parent, name);
+        o->setLocalPosition(at);
+        o->setSize(size);
+        engine::addComponent<engine::Image>(*o);
+        return o;
+    }
+
+    engine::Button* button(engine::SceneObject& parent, const std::string& name, Vec2 at, const std::string& handler) {
+        engine::SceneObject* o = image(parent, name, at, {100, 100});
+        auto* b = engine::addComponent<engine::Button>(*o);
+        engine::HandlerRef ref;
+        ref.typeName = "GameManager";
+        ref.handler = handler;
+        b->onClick.addPersistent(ref);
+        return b;
+    }
+
+    engine::Button* chosen() {
+        auto c = findBackControl(fx.engine());
+        return c ? c->button : nullptr;
+    }
+
+    enginetest::EngineFixture fx;
+    engine::SceneObject* panel = nullptr;
+    engine::Button* back = nullptr;
+    engine::Button* close = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BackControlTest, ClosesTheOpenPanelBeforeGoingBack) {
+    auto c = findBackControl(fx.engine());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->button, close);
+    EXPECT_FLOAT_EQ(c->at.x, 250);
+    EXPECT_FLOAT_EQ(c->at.y, 450);  // the panel's position plus the button's
+}
+
+TEST_F(BackControlTest, GoesBackWhenNoPanelIsOpen) {
+    panel->hide();
+    EXPECT_EQ(chosen(), back);
+}
+
+TEST_F(BackControlTest, SkipsControlsThePlayerCouldNotTap) {
+    panel->hide();
+    // Covered by something drawn above it.
+    image(fx.engine().scene()->root(), "curtain", {0, -500}, {300, 300});
+    EXPECT_EQ(chosen(), nullptr);
+}
+
+TEST_F(BackControlTest, SkipsControlsThatAreNotInteractable) {
+    close->interactable = false;
+    EXPECT_EQ(chosen(), back);
+    back->interactable = false;
+    EXPECT_EQ(chosen(), nullptr);  // the menu's way to the title is never taken
+}

@@ -1,0 +1,94 @@
+// Sound through SDL_mixer on SDL's dummy audio driver: clips decode once, one-shots
+// overlap, the music loops until it is taken away, and a bad file is one error line.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log.hpp"
+#include "platform/sdl/mixer_audio.hpp"
+
+namespace fs = std::filesystem;
+using engine::AudioClip;
+
+namespace {
+
+// One second of a quiet 440 Hz tone, 16-bit mono.
+void writeTone(const fs::path& file) {
+    const int rate = 22050;
+    std::vector<std::int16_t> samples(rate);
+    for (int i = 0; i < rate; ++i) samples[i] = std::int16_t(3000 * ((i / 25) % 2 ? 1 : -1));
+    auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+    std::ofstream out(file, std::ios::binary);
+    std::uint32_t data = std::uint32_t(samples.size() * 2);
+    out.write("RIFF", 4), u32(out, 36 + data), out.write("WAVEfmt ", 8), u32(out, 16);
+    u16(out, 1), u16(out, 1), u32(out, rate), u32(out, rate * 2), u16(out, 2), u16(out, 16);
+    out.write("data", 4), u32(out, data);
+    out.write(reinterpret_cast<const char*>(samples.data()), data);
+}
+
+class MixerAudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    void SetUp() override {
+        fs::create_directories(dir / "audio");
+        writeTone(dir / "audio/click.wav");
+        writeTone(dir / "audio/bgm.wav");
+        std::ofstream(dir / "audio/broken.wav") << "not a sound";
+        audio = std::make_unique<platform::MixerAudio>(dir);
+        if (!audio->isOpen()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    }
+    void TearDown() override {
+        audio.reset();
+        fs::remove_all(dir);
+    }
+
+    fs::path dir = fs::temp_directory_path() / ("maple-audio-" + std::to_string(::getpid()));
+    std::unique_ptr<platform::MixerAudio> audio;
+};
+
+}  // namespace
+
+TEST_F(MixerAudioTest, EachClipIsDecodedOnceAndOneShotsOverlap) {
+    AudioClip click{"audio/click.wav"};
+    audio->playOneShot(click, 1);
+    audio->playOneShot(click, 0.5f);
+    audio->playOneShot(click, 1);
+    EXPECT_EQ(audio->decodedClips(), 1u);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
+TEST_F(MixerAudioTest, MoreOneShotsThanChannelsCutTheOldestAndNeverTheMusic) {
+    audio->setMusic({"audio/bgm.wav"}, 1);
+    for (int i = 0; i < platform::MixerAudio::kEffectChannels + 5; ++i) audio->playOneShot({"audio/click.wav"}, 1);
+    EXPECT_EQ(Mix_Playing(-1), platform::MixerAudio::kEffectChannels + 1);
+    EXPECT_TRUE(Mix_Playing(0));
+}
+
+TEST_F(MixerAudioTest, MusicLoopsWhileAskedForAndStopsWhenTakenAway) {
+    AudioClip bgm{"audio/bgm.wav"};
+    for (int frame = 0; frame < 3; ++frame) audio->setMusic(bgm, 0.8f);
+    EXPECT_EQ(Mix_Playing(-1), 1);  // asked every frame, started once
+    EXPECT_EQ(Mix_Volume(0, -1), int(0.8f * MIX_MAX_VOLUME + 0.5f));
+    audio->setMusic({}, 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    audio->setMusic(bgm, 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(MixerAudioTest, AMissingOrBrokenClipIsOneErrorLineNamingIt) {
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        audio->playOneShot({"audio/missing.wav"}, 1);
+        audio->setMusic({"audio/broken.wav"}, 1);
+    }
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].text.find("audio/missing.wav"), std::string::npos);
+    EXPECT_NE(lines[1].text.find("audio/broken.wav"), std::string::npos);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}

@@ -1,0 +1,69 @@
+// Screenshots without a display: the engine's frame as a PNG of the asked size.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/sdl/sdl_app.hpp"
+#include "tests/engine/engine_fixture.hpp"
+
+namespace fs = std::filesystem;
+using enginetest::addObject;
+
+namespace {
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir);
+        fx.defineScene("Title", [](engine::Scene& s) {
+            engine::SceneObject* top = addObject(s.root(), "topHalf");
+            top->setLocalPosition({0, 320});
+            top->setSize({720, 640});
+            engine::addComponent<engine::Image>(*top)->color = {1, 0.5f, 0, 1};
+        });
+        ASSERT_TRUE(fx.engine().loadSceneNow("Title"));
+        fx.engine().frame(1.0 / 60);
+        options.assetsDir = dir;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir = fs::temp_directory_path() / ("maple-shot-" + std::to_string(::getpid()));
+    enginetest::EngineFixture fx;
+    platform::AppOptions options;
+};
+
+}  // namespace
+
+TEST_F(ScreenshotTest, WritesThePngAtTheWindowSizeTimesThePixelScale) {
+    options.width = 90;
+    options.height = 160;
+    options.pixelScale = 2;
+    std::string error;
+    fs::path file = dir / "title.png";
+    ASSERT_TRUE(platform::writeScreenshot(fx.engine(), options, file, error)) << error;
+
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_TRUE(png) << IMG_GetError();
+    EXPECT_EQ(png->w, 180);
+    EXPECT_EQ(png->h, 320);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    auto colourAt = [&](int x, int y) {
+        Uint32 p = static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x];
+        Uint8 r, g, b;
+        SDL_GetRGB(p, rgba->format, &r, &g, &b);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(colourAt(90, 80), (std::array<int, 3>{255, 128, 0}));
+    EXPECT_EQ(colourAt(90, 240), (std::array<int, 3>{0, 0, 0}));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(ScreenshotTest, AFileThatCannotBeWrittenIsAnError) {
+    std::string error;
+    EXPECT_FALSE(platform::writeScreenshot(fx.engine(), options, dir / "no-such-folder" / "x.png", error));
+    EXPECT_FALSE(error.empty());
+}
