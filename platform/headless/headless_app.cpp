@@ -1,0 +1,90 @@
+#include "platform/headless/headless_app.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/headless/headless_session.hpp"
+#include "platform/headless/run_script.hpp"
+#include "platform/headless/script_runner.hpp"
+
+namespace platform {
+namespace {
+
+// A save folder of the run's own, so that no run sees another's progress; removed at the end.
+class TempSaveDir {
+public:
+    TempSaveDir() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/maple-attic-save-XXXXXX";
+        if (char* made = mkdtemp(pattern.data())) path_ = made;
+        else error_ = "cannot make a save folder from " + pattern + ": " + std::strerror(errno);
+    }
+    ~TempSaveDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempSaveDir(const TempSaveDir&) = delete;
+    TempSaveDir& operator=(const TempSaveDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::filesystem::path path_;
+    std::string error_;
+};
+
+bool readScript(const AppOptions& options, harness::Script& script, std::ostream& err) {
+    if (!options.script) {
+        script.file = "maple-attic";
+        return true;
+    }
+    std::string file = options.script->string();
+    std::ifstream in(*options.script, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        err << "maple-attic: cannot read script " << file << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    std::vector<std::string> errors;
+    script = harness::parseScript(text.str(), file, errors);
+    for (const std::string& e : errors) err << e << "\n";
+    return errors.empty();
+}
+
+int play(const AppOptions& options, const harness::Script& script, const std::filesystem::path& saveDir,
+         std::ostream& out, std::ostream& err, const std::function<bool(engine::Engine&)>& atEnd) {
+    harness::HeadlessSession session(options, saveDir);
+    harness::ScriptRunner runner(session, script, options.startScene, out);
+    if (auto failure = runner.run()) {
+        err << *failure << "\n";
+        return 1;
+    }
+    return atEnd && !atEnd(session.engine()) ? 1 : 0;
+}
+
+}  // namespace
+
+int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
+                const std::function<bool(engine::Engine&)>& atEnd) {
+    harness::Script script;
+    if (!readScript(options, script, err)) return 1;
+    if (options.saveDir) return play(options, script, *options.saveDir, out, err, atEnd);
+    TempSaveDir dir;
+    if (dir.path().empty()) {
+        err << "maple-attic: " << dir.error() << "\n";
+        return 1;
+    }
+    return play(options, script, dir.path(), out, err, atEnd);
+}
+
+int runHeadless(const AppOptions& options, const std::function<bool(engine::Engine&)>& atEnd) {
+    return runHeadless(options, std::cout, std::cerr, atEnd);
+}
+
+}  // namespace platform

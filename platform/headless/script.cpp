@@ -1,0 +1,224 @@
+#include "platform/headless/script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+#include "engine/simulated_ads.hpp"
+
+namespace platform::harness {
+namespace {
+
+struct Word {
+    std::string_view text;
+    std::size_t pos;  // where it starts in its line
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<Word> splitWords(std::string_view line) {
+    std::vector<Word> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        if (i > start) words.push_back({line.substr(start, i - start), start});
+    }
+    return words;
+}
+
+// Keeps the words before the first one that starts a comment.
+std::vector<Word> dropComment(std::vector<Word> words) {
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i].text.front() == '#') {
+            words.resize(i);
+            break;
+        }
+    return words;
+}
+
+// Lines split on '\n' ('\r' is blank), so files written on any system read alike.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// A check of the words after the command; returns what is wrong, or "" when they are fine.
+using Validator = std::function<std::string(const std::vector<std::string>&)>;
+
+struct Grammar {
+    std::string_view name;  // "tap", "expect shown"
+    Command command;
+    int minArgs;
+    int maxArgs;            // -1: any number
+    std::string_view usage;
+    Validator validate;
+    bool restOfLine = false;  // the one argument is the rest of the line, '#' included
+};
+
+std::string validateWait(const std::vector<std::string>& a) {
+    auto s = parseNumber(a[0]);
+    if (!s || *s < 0) return "wait needs a number of seconds of 0 or more, not '" + a[0] + "'";
+    return "";
+}
+
+std::string validatePosition(const std::vector<std::string>& a) {
+    for (int i : {1, 2})
+        if (!parseNumber(a[i])) return std::string(i == 1 ? "X" : "Y") + " must be a number, not '" + a[i] + "'";
+    return "";
+}
+
+// "Handler" or "Type.Handler"
+std::string validateHandler(const std::vector<std::string>& a) {
+    auto dot = a[0].find('.');
+    if (dot == std::string::npos) return "";
+    if (dot == 0 || dot + 1 == a[0].size() || a[0].find('.', dot + 1) != std::string::npos)
+        return "press needs Handler or Type.Handler, not '" + a[0] + "'";
+    return "";
+}
+
+std::string validateField(const std::vector<std::string>& a) {
+    auto dot = a[0].find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == a[0].size() || a[0].find('.', dot + 1) != std::string::npos)
+        return "expect field needs COMPONENT.FIELD, not '" + a[0] + "'";
+    return "";
+}
+
+std::string validateOnline(const std::vector<std::string>& a) {
+    return a[0] == "yes" || a[0] == "no" ? "" : "online takes yes or no, not '" + a[0] + "'";
+}
+
+std::string validateAds(const std::vector<std::string>& a) {
+    if (engine::parseAdMode(a[0])) return "";
+    return "ads takes fill, nofill, loaderror, showerror or offline, not '" + a[0] + "'";
+}
+
+std::string validateLang(const std::vector<std::string>& a) {
+    const std::string& code = a[0];
+    bool letters = code.size() >= 2 && code.size() <= 8;
+    for (char c : code) letters = letters && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_');
+    return letters ? "" : "lang needs a language code such as ja, en or fr, not '" + code + "'";
+}
+
+const std::vector<Grammar>& grammar() {
+    static const std::vector<Grammar> g = {
+        {"scene", Command::Scene, 1, 1, "scene NAME", nullptr},
+        {"tap", Command::Tap, 1, 1, "tap OBJECT", nullptr},
+        {"press", Command::Press, 1, 1, "press HANDLER", validateHandler},
+        {"doubletap", Command::DoubleTap, 1, 1, "doubletap OBJECT", nullptr},
+        {"wait", Command::Wait, 1, 1, "wait SECONDS", validateWait},
+        {"expect shown", Command::ExpectShown, 1, 1, "expect shown OBJECT", nullptr},
+        {"expect hidden", Command::ExpectHidden, 1, 1, "expect hidden OBJECT", nullptr},
+        {"expect key", Command::ExpectKey, 1, 1, "expect key KEY", nullptr},
+        {"expect nokey", Command::ExpectNoKey, 1, 1, "expect nokey KEY", nullptr},
+        {"expect sounds", Command::ExpectSounds, 0, -1, "expect sounds [CLIP ...]", nullptr},
+        {"expect log", Command::ExpectLog, 1, 1, "expect log TEXT", nullptr, true},
+        {"expect nolog", Command::ExpectNoLog, 1, 1, "expect nolog TEXT", nullptr, true},
+        {"expect field", Command::ExpectField, 2, 2, "expect field COMPONENT.FIELD VALUE", validateField},
+        {"expect position", Command::ExpectPosition, 3, 3, "expect position OBJECT X Y", validatePosition},
+        {"goto", Command::Goto, 1, 1, "goto VIEW", nullptr},
+        {"setkey", Command::SetKey, 1, 1, "setkey KEY", nullptr},
+        {"restart", Command::Restart, 0, 0, "restart", nullptr},
+        {"quit", Command::Quit, 0, 0, "quit", nullptr},
+        {"lang", Command::Lang, 1, 1, "lang CODE", validateLang},
+        {"online", Command::Online, 1, 1, "online yes|no", validateOnline},
+        {"ads", Command::Ads, 1, 1, "ads MODE", validateAds},
+        {"dump", Command::Dump, 0, 0, "dump", nullptr},
+    };
+    return g;
+}
+
+const Grammar* findGrammar(std::string_view name) {
+    for (const Grammar& g : grammar())
+        if (g.name == name) return &g;
+    return nullptr;
+}
+
+// The command's words and, for a known command, its grammar; or what is wrong.
+struct Head {
+    const Grammar* grammar = nullptr;
+    std::size_t nameWords = 0;
+    std::string error;
+};
+
+Head readHead(const std::vector<Word>& words) {
+    if (words[0].text != "expect") {
+        const Grammar* g = findGrammar(words[0].text);
+        if (!g) return {nullptr, 0, "unknown command '" + std::string(words[0].text) + "'"};
+        return {g, 1, ""};
+    }
+    std::string name = words.size() > 1 ? "expect " + std::string(words[1].text) : "expect";
+    const Grammar* g = words.size() > 1 ? findGrammar(name) : nullptr;
+    if (!g)
+        return {nullptr, 0,
+                "unknown check '" + name + "'; expect takes shown, hidden, key, nokey, sounds, log, nolog, field or position"};
+    return {g, 2, ""};
+}
+
+// Reads one line that has at least one word; "" or the error without its location.
+std::string readLine(std::string_view raw, std::vector<Word> words, ScriptLine& out) {
+    Head head = readHead(words);
+    if (!head.grammar) return head.error;
+    const Grammar& g = *head.grammar;
+    out.command = g.command;
+    if (g.restOfLine) {
+        std::string_view rest = words.size() > head.nameWords ? trim(raw.substr(words[head.nameWords].pos)) : "";
+        if (!rest.empty()) out.args.emplace_back(rest);
+        out.text = std::string(trim(raw));
+    } else {
+        words = dropComment(std::move(words));
+        for (std::size_t i = head.nameWords; i < words.size(); ++i) out.args.emplace_back(words[i].text);
+        const Word& last = words.back();
+        out.text = std::string(raw.substr(words[0].pos, last.pos + last.text.size() - words[0].pos));
+    }
+    int n = static_cast<int>(out.args.size());
+    if (n < g.minArgs || (g.maxArgs >= 0 && n > g.maxArgs))
+        return "wrong number of words for '" + std::string(g.name) + "'; write: " + std::string(g.usage);
+    return g.validate ? g.validate(out.args) : "";
+}
+
+}  // namespace
+
+Script parseScript(std::string_view text, std::string file, std::vector<std::string>& errors) {
+    Script script;
+    script.file = std::move(file);
+    int number = 0;
+    for (std::string_view raw : splitLines(text)) {
+        ++number;
+        std::vector<Word> words = splitWords(raw);
+        if (words.empty() || words[0].text.front() == '#') continue;
+        ScriptLine line;
+        line.line = number;
+        std::string error = readLine(raw, std::move(words), line);
+        if (!error.empty()) {
+            errors.push_back(script.file + ":" + std::to_string(number) + ": " + error);
+            continue;
+        }
+        script.lines.push_back(std::move(line));
+    }
+    return script;
+}
+
+std::optional<double> parseNumber(std::string_view word) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string location(const Script& script, const ScriptLine& line) { return script.file + ":" + std::to_string(line.line); }
+
+}  // namespace platform::harness

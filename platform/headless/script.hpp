@@ -1,0 +1,62 @@
+#pragma once
+// Harness scripts: one command per line, read and checked as a whole before anything runs,
+// so that a typo on line 40 is reported before 39 lines of play.
+//
+// A line whose first word starts with '#' is a comment, and so is the rest of any line from
+// a word that starts with '#', except in the text of `expect log` and `expect nolog`, which
+// is the whole rest of the line.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::harness {
+
+enum class Command {
+    Scene,
+    Tap,
+    Press,
+    DoubleTap,
+    Wait,
+    ExpectShown,
+    ExpectHidden,
+    ExpectKey,
+    ExpectNoKey,
+    ExpectSounds,
+    ExpectLog,
+    ExpectNoLog,
+    ExpectField,
+    ExpectPosition,
+    Goto,
+    SetKey,
+    Restart,
+    Quit,
+    Lang,
+    Online,
+    Ads,
+    Dump,
+};
+
+struct ScriptLine {
+    int line = 0;                   // 1-based, in the file
+    Command command = Command::Dump;
+    std::string text;               // the command as written, comment and outer blanks left out
+    std::vector<std::string> args;  // the words after the command (the log text is one argument)
+};
+
+struct Script {
+    std::string file;  // as the user named it, for messages
+    std::vector<ScriptLine> lines;
+};
+
+// Parses a whole script. Every malformed line adds one "FILE:LINE: ..." message to errors;
+// the script is only to be run when there are none.
+Script parseScript(std::string_view text, std::string file, std::vector<std::string>& errors);
+
+// A number as scripts write it ("2", "-0.5", "1e3"); nothing else in the word.
+std::optional<double> parseNumber(std::string_view word);
+
+// "FILE:LINE"
+std::string location(const Script& script, const ScriptLine& line);
+
+}  // namespace platform::harness

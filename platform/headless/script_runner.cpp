@@ -1,0 +1,157 @@
+#include "platform/headless/script_runner.hpp"
+
+#include <cmath>
+
+#include "platform/headless/dump.hpp"
+#include "platform/headless/expectations.hpp"
+#include "platform/headless/qa_console.hpp"
+#include "platform/headless/scene_queries.hpp"
+#include "platform/headless/tap_targets.hpp"
+
+namespace platform::harness {
+namespace {
+
+// Two taps of a double tap are this far apart, in frames of 1/60 s (0.1 s).
+constexpr int kDoubleTapFrames = 6;
+
+// The first few error lines logged, which say why a scene would not start.
+std::string problemsLogged(const std::vector<engine::LogLine>& lines) {
+    constexpr int kShown = 3;
+    std::string out;
+    int shown = 0;
+    for (const engine::LogLine& l : lines)
+        if (l.level == engine::LogLevel::Error && shown++ < kShown) out += (out.empty() ? ": " : "; ") + l.text;
+    return out;
+}
+
+double number(const std::string& word) { return *parseNumber(word); }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(HeadlessSession& session, const Script& script, std::string startScene, std::ostream& out)
+    : session_(session), script_(script), startScene_(std::move(startScene)), out_(out) {}
+
+std::optional<std::string> ScriptRunner::run() {
+    const std::vector<ScriptLine>& lines = script_.lines;
+    bool startsOnScene = !lines.empty() && lines.front().command == Command::Scene;
+    std::size_t next = 0;
+    try {
+        startApp(startsOnScene ? lines.front().args[0] : startScene_);
+    } catch (const StepFailure& f) {
+        if (!startsOnScene) return script_.file + ": " + f.what();
+        return location(script_, lines.front()) + ": " + lines.front().text + ": " + f.what();
+    }
+    if (startsOnScene) next = 1;
+    for (; next < lines.size(); ++next) {
+        try {
+            runLine(lines[next]);
+        } catch (const StepFailure& f) {
+            return location(script_, lines[next]) + ": " + lines[next].text + ": " + f.what();
+        }
+    }
+    return std::nullopt;
+}
+
+void ScriptRunner::runLine(const ScriptLine& line) {
+    const auto& a = line.args;
+    engine::Engine& e = session_.engine();
+    switch (line.command) {
+    case Command::Scene: return loadScene(a[0]);
+    case Command::Tap: return tap(a[0]);
+    case Command::Press: return press(a[0]);
+    case Command::DoubleTap: return doubleTap(a[0]);
+    case Command::Wait: return wait(number(a[0]));
+    case Command::ExpectShown: return expectShown(e, a[0], true);
+    case Command::ExpectHidden: return expectShown(e, a[0], false);
+    case Command::ExpectKey: return expectKey(session_.save(), a[0], true);
+    case Command::ExpectNoKey: return expectKey(session_.save(), a[0], false);
+    case Command::ExpectSounds: return expectSounds(session_.sounds(), a);
+    case Command::ExpectLog: return expectLog(session_.logLines(), a[0], true);
+    case Command::ExpectNoLog: return expectLog(session_.logLines(), a[0], false);
+    case Command::ExpectField: return expectField(e, a[0], a[1]);
+    case Command::ExpectPosition: return expectPosition(e, a[0], number(a[1]), number(a[2]));
+    case Command::Goto: return gotoView(e, a[0]);
+    case Command::SetKey: return setKey(e, a[0]);
+    case Command::Restart: return restart(false);
+    case Command::Quit: return restart(true);
+    case Command::Lang:
+    case Command::Online:
+    case Command::Ads: return setting(line);
+    case Command::Dump: return dump(out_, session_, location(script_, line));
+    }
+}
+
+void ScriptRunner::startApp(const std::string& scene) {
+    session_.beginAction();
+    if (!session_.start(scene))
+        fail("expected scene " + scene + " to start but it cannot" + problemsLogged(session_.logLines()));
+    session_.frames(1);
+}
+
+void ScriptRunner::loadScene(const std::string& scene) {
+    session_.beginAction();
+    engine::Engine& e = session_.engine();
+    // What the leaving scene changed is kept, as a switch at the end of a frame would.
+    e.saveNow();
+    if (!e.loadSceneNow(scene)) {
+        session_.collect();
+        fail("expected scene " + scene + " to load but it cannot" + problemsLogged(session_.logLines()));
+    }
+    session_.frames(1);
+}
+
+void ScriptRunner::tap(const std::string& name) {
+    engine::Engine& e = session_.engine();
+    engine::Vec2 p = tapPointOn(e, findObject(e, name, Duplicates::PreferOnScreen));
+    session_.beginAction();
+    e.tap(p);
+    session_.frames(1);
+}
+
+void ScriptRunner::press(const std::string& handler) {
+    engine::Engine& e = session_.engine();
+    engine::Vec2 p = pressTarget(e, handler).object().worldRect().centre;
+    session_.beginAction();
+    e.tap(p);
+    session_.frames(1);
+}
+
+void ScriptRunner::doubleTap(const std::string& name) {
+    engine::Engine& e = session_.engine();
+    engine::SceneObject& object = findObject(e, name, Duplicates::PreferOnScreen);
+    engine::Vec2 p = tapPointOn(e, object);
+    session_.beginAction();
+    e.tap(p);
+    session_.frames(kDoubleTapFrames);
+    // The first tap may have changed what lies there; a finger would find out.
+    try {
+        p = tapPointOn(e, object);
+    } catch (const StepFailure& f) {
+        fail(std::string(f.what()) + " at the second tap");
+    }
+    e.tap(p);
+    session_.frames(1);
+}
+
+void ScriptRunner::wait(double seconds) {
+    session_.beginAction();
+    session_.frames(static_cast<int>(std::llround(seconds / kFrameSeconds)));
+}
+
+void ScriptRunner::restart(bool asPlayerQuits) {
+    session_.beginAction();
+    if (asPlayerQuits)
+        session_.quit();
+    else
+        session_.kill();
+    startApp(startScene_);
+}
+
+void ScriptRunner::setting(const ScriptLine& line) {
+    const std::string& value = line.args[0];
+    if (line.command == Command::Lang) session_.setLanguage(value);
+    if (line.command == Command::Online) session_.setOnline(value == "yes");
+    if (line.command == Command::Ads) session_.setAdMode(*engine::parseAdMode(value));
+}
+
+}  // namespace platform::harness
