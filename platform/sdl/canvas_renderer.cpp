@@ -106,16 +106,15 @@ void CanvasRenderer::drawPicture(const engine::Sprite& sprite, const engine::Col
 }
 
 SdlTexture* CanvasRenderer::spriteTexture(const engine::Sprite& sprite, const PixelRect& rect) {
-    std::filesystem::path file = assetsDir_ / sprite.path;
     TextureKey key{sprite.path, 0, 0};
     // Vector art is rasterised at the size it covers on this screen, so it stays sharp at
     // any density; bitmaps have one size.
-    if (isVectorSprite(file)) {
+    if (isVectorSprite(sprite.path)) {
         key.width = std::max(1, int(std::lround(rect.w)));
         key.height = std::max(1, int(std::lround(rect.h)));
     }
     auto* texture = cache_.get(key, [&](const TextureKey& k, std::string& error) -> std::unique_ptr<CachedTexture> {
-        return loadSpriteTexture(renderer_, file, k.width, k.height, error);
+        return loadSpriteTexture(renderer_, assetsDir_ / k.id, k.width, k.height, error);
     });
     return static_cast<SdlTexture*>(texture);
 }

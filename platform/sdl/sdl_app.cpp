@@ -68,7 +68,6 @@ public:
             draw();
         }
         // Closing: the auto-save writes and is waited for before the process ends.
-        app_.engine().onPause();
         app_.quit();
         return 0;
     }

@@ -15,7 +15,7 @@ SDL_Surface* loadSurface(const std::filesystem::path& file, int width, int heigh
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
-    if (isVectorSprite(file)) {
+    if (isVectorSprite(file.native())) {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
         // Checked first: SDL_image's SVG loader is not careful with files that are no SVG.
         if (rw && !IMG_isSVG(rw)) SDL_SetError("it is not an SVG document");
@@ -36,10 +36,12 @@ SDL_Surface* loadSurface(const std::filesystem::path& file, int width, int heigh
 
 }  // namespace
 
-bool isVectorSprite(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".svg";
+bool isVectorSprite(std::string_view path) {
+    constexpr std::string_view ext = ".svg";
+    if (path.size() < ext.size()) return false;
+    std::string_view tail = path.substr(path.size() - ext.size());
+    return std::equal(tail.begin(), tail.end(), ext.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 std::unique_ptr<SdlTexture> textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/texture_cache.hpp"
 
@@ -29,7 +30,7 @@ private:
 };
 
 // Rasterising pays off only for SVG; other formats load at their own size.
-bool isVectorSprite(const std::filesystem::path& file);
+bool isVectorSprite(std::string_view path);
 
 // An SVG at width x height pixels (its aspect kept inside that box), or a PNG as it is.
 // Null with `error` naming the file when it is missing or broken.
