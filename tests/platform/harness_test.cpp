@@ -1,0 +1,300 @@
+// The QA harness: how script lines are read, and what a run reports when a line does not
+// hold. The scripts in tests/scripts/engine/ show every command working; these cases show
+// the harness refusing what a finger could not do, with a message that names the line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/run_script.hpp"
+#include "platform/headless/script.hpp"
+
+namespace harnesstest {
+
+using platform::harness::Command;
+using platform::harness::parseScript;
+
+// --- reading scripts ---
+
+struct GoodLine {
+    std::string text;
+    Command command;
+    std::vector<std::string> args;
+    std::string written;  // the command as messages will quote it
+};
+
+void PrintTo(const GoodLine& c, std::ostream* os) { *os << c.text; }
+
+class ReadsLine : public testing::TestWithParam<GoodLine> {};
+
+TEST_P(ReadsLine, IntoCommandAndWords) {
+    const GoodLine& c = GetParam();
+    std::vector<std::string> errors;
+    auto script = parseScript(c.text, "s.maple", errors);
+    ASSERT_EQ(errors, std::vector<std::string>{});
+    ASSERT_EQ(script.lines.size(), 1u);
+    EXPECT_EQ(script.lines[0].command, c.command);
+    EXPECT_EQ(script.lines[0].args, c.args);
+    EXPECT_EQ(script.lines[0].text, c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Harness, ReadsLine, testing::Values(
+    GoodLine{"tap CountButton", Command::Tap, {"CountButton"}, "tap CountButton"},
+    GoodLine{"  \ttap   Views/RoomHall/Cover  \r", Command::Tap, {"Views/RoomHall/Cover"}, "tap   Views/RoomHall/Cover"},
+    GoodLine{"press TitleManager2.PushStartButton", Command::Press, {"TitleManager2.PushStartButton"},
+             "press TitleManager2.PushStartButton"},
+    GoodLine{"press Pushtoroom2   # the arrow", Command::Press, {"Pushtoroom2"}, "press Pushtoroom2"},
+    GoodLine{"wait 0.5", Command::Wait, {"0.5"}, "wait 0.5"},
+    GoodLine{"expect sounds", Command::ExpectSounds, {}, "expect sounds"},
+    GoodLine{"expect sounds Click Door", Command::ExpectSounds, {"Click", "Door"}, "expect sounds Click Door"},
+    // The log text is the whole rest of the line, '#' and inner blanks included.
+    GoodLine{"expect log step1  true # not a comment", Command::ExpectLog, {"step1  true # not a comment"},
+             "expect log step1  true # not a comment"},
+    GoodLine{"expect nolog \u30ed\u30fc\u30c9\u5b8c\u4e86", Command::ExpectNoLog, {"\u30ed\u30fc\u30c9\u5b8c\u4e86"},
+             "expect nolog \u30ed\u30fc\u30c9\u5b8c\u4e86"},
+    GoodLine{"expect field GameManager.lamppurpset true", Command::ExpectField, {"GameManager.lamppurpset", "true"},
+             "expect field GameManager.lamppurpset true"},
+    GoodLine{"expect position Mover -12.5 3e2", Command::ExpectPosition, {"Mover", "-12.5", "3e2"},
+             "expect position Mover -12.5 3e2"},
+    GoodLine{"online no", Command::Online, {"no"}, "online no"},
+    GoodLine{"ads showerror", Command::Ads, {"showerror"}, "ads showerror"},
+    GoodLine{"lang ja", Command::Lang, {"ja"}, "lang ja"},
+    GoodLine{"restart", Command::Restart, {}, "restart"}));
+
+struct BadLine {
+    std::string text;
+    std::string message;  // after "s.maple:1: "
+};
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.text; }
+
+class RefusesLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(RefusesLine, NamingFileAndLine) {
+    std::vector<std::string> errors;
+    parseScript(GetParam().text, "s.maple", errors);
+    EXPECT_EQ(errors, std::vector<std::string>{"s.maple:1: " + GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(Harness, RefusesLine, testing::Values(
+    BadLine{"tapp Door", "unknown command 'tapp'"},
+    BadLine{"expect", "unknown check 'expect'; expect takes shown, hidden, key, nokey, sounds, log, nolog, field or position"},
+    BadLine{"expect visible Door",
+            "unknown check 'expect visible'; expect takes shown, hidden, key, nokey, sounds, log, nolog, field or position"},
+    BadLine{"tap", "wrong number of words for 'tap'; write: tap OBJECT"},
+    BadLine{"tap Door Window", "wrong number of words for 'tap'; write: tap OBJECT"},
+    BadLine{"tap # Door", "wrong number of words for 'tap'; write: tap OBJECT"},
+    BadLine{"restart now", "wrong number of words for 'restart'; write: restart"},
+    BadLine{"expect log", "wrong number of words for 'expect log'; write: expect log TEXT"},
+    BadLine{"wait soon", "wait needs a number of seconds of 0 or more, not 'soon'"},
+    BadLine{"wait -1", "wait needs a number of seconds of 0 or more, not '-1'"},
+    BadLine{"wait 1s", "wait needs a number of seconds of 0 or more, not '1s'"},
+    BadLine{"expect position Mover 1", "wrong number of words for 'expect position'; write: expect position OBJECT X Y"},
+    BadLine{"expect position Mover 1 up", "Y must be a number, not 'up'"},
+    BadLine{"expect field count 3", "expect field needs COMPONENT.FIELD, not 'count'"},
+    BadLine{"press .Push", "press needs Handler or Type.Handler, not '.Push'"},
+    BadLine{"press A.B.C", "press needs Handler or Type.Handler, not 'A.B.C'"},
+    BadLine{"online maybe", "online takes yes or no, not 'maybe'"},
+    BadLine{"ads always", "ads takes fill, nofill, loaderror, showerror or offline, not 'always'"},
+    BadLine{"lang j", "lang needs a language code such as ja, en or fr, not 'j'"}));
+
+TEST(HarnessScript, ReportsEveryBadLineWithItsNumberAndSkipsComments) {
+    std::vector<std::string> errors;
+    auto script = parseScript("# a test\n\ntap Door\r\nwiat 1\n   # indented comment\npress\nwait 1\n", "s.maple", errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{"s.maple:4: unknown command 'wiat'",
+                                                "s.maple:6: wrong number of words for 'press'; write: press HANDLER"}));
+    ASSERT_EQ(script.lines.size(), 2u);
+    EXPECT_EQ(script.lines[0].line, 3);
+    EXPECT_EQ(script.lines[1].line, 7);
+}
+
+// --- running scripts ---
+
+// A script written to a file of its own, played on the harness's test scenes.
+class HarnessRun : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "harness-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    struct Result {
+        int status;
+        std::string out, err;
+    };
+
+    Result run(const std::string& text, const std::function<void(platform::AppOptions&)>& adjust = {},
+               const std::function<bool(engine::Engine&)>& atEnd = {}) {
+        std::ofstream(script()) << text;
+        platform::AppOptions o;
+        o.mode = platform::AppOptions::Mode::Headless;
+        o.scenesDir = std::filesystem::path(MAPLE_SOURCE_DIR) / "tests/data/scenes";
+        o.assetsDir = std::filesystem::path(MAPLE_SOURCE_DIR) / "tests/data/assets";
+        o.script = script();
+        if (adjust) adjust(o);
+        std::ostringstream out, err;
+        int status = platform::runHeadless(o, out, err, atEnd);
+        return {status, out.str(), err.str()};
+    }
+
+    std::string script() const { return (dir_ / "s.maple").string(); }
+    std::filesystem::path dir_;
+};
+
+struct FailingLine {
+    std::string name;
+    std::string script;
+    std::string message;  // the whole report, with "@" for the script's path
+};
+
+void PrintTo(const FailingLine& c, std::ostream* os) { *os << c.name; }
+
+class FailsAt : public HarnessRun, public testing::WithParamInterface<FailingLine> {};
+
+TEST_P(FailsAt, TheFirstLineThatDoesNotHold) {
+    Result r = run(GetParam().script);
+    std::string message = GetParam().message;
+    message.replace(message.find('@'), 1, script());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Harness, FailsAt, testing::Values(
+    // Taps that a finger could not make.
+    FailingLine{"TapOnCoveredButton", "scene HarnessTest\ntap CoveredCount\n",
+                "@:2: tap CoveredCount: expected the tap to reach 'CoveredCount' but it is covered by 'Cover' (Views/RoomHall/Cover)"},
+    FailingLine{"TapOnHiddenObject", "scene HarnessTest\ntap HiddenReset\n",
+                "@:2: tap HiddenReset: expected 'HiddenReset' on screen but it is hidden"},
+    FailingLine{"TapInHiddenView", "scene HarnessTest\n# the attic is not on screen\ntap Mover\n",
+                "@:3: tap Mover: expected 'Mover' on screen but its parent 'RoomAttic' is hidden"},
+    FailingLine{"TapWithNothingBound", "scene HarnessTest\ntap Plaque\n",
+                "@:2: tap Plaque: expected 'Plaque' to react to a tap but nothing there reacts to taps"},
+    FailingLine{"TapOnObjectThatTakesNoTaps", "scene HarnessTest\npress ToggleLamp\ntap Lamp\n",
+                "@:3: tap Lamp: expected the tap to reach 'Lamp' but it takes no taps itself: the tap lands on "
+                "'RoomHall' (Views/RoomHall) behind it"},
+    FailingLine{"TapOnUnknownObject", "scene HarnessTest\ntap Door\n",
+                "@:2: tap Door: expected an object named 'Door' but scene HarnessTest has none"},
+    FailingLine{"TapUnderFullScreenAd", "ads fill\npress PushAd\nwait 1\ntap StartButton\n",
+                "@:4: tap StartButton: expected the tap to reach 'StartButton' but it is covered by 'AdOverlay' "
+                "(AdFullScreenLayer/AdOverlay)"},
+    FailingLine{"SecondTapOfDoubleTapFindsItGone", "scene HarnessTest\ndoubletap getkey\n",
+                "@:2: doubletap getkey: expected 'getkey' on screen but it is hidden at the second tap"},
+    // Presses that no button can take.
+    FailingLine{"PressOfUnknownHandler", "scene HarnessTest\npress Pushnothing\n",
+                "@:2: press Pushnothing: expected a handler named Pushnothing but no component type has one"},
+    FailingLine{"PressOfHandlerOfUnknownType", "scene HarnessTest\npress Nobody.Count\n",
+                "@:2: press Nobody.Count: expected a component type Nobody but no such type is registered"},
+    FailingLine{"PressOfHandlerNoButtonHere", "scene HarnessTest\npress PushStart\n",
+                "@:2: press PushStart: expected a button bound to PushStart but no button in scene HarnessTest is"},
+    FailingLine{"PressOfAmbiguousName", "scene HarnessTest\npress Reset\n",
+                "@:2: press Reset: expected one handler named Reset but buttons are bound to HarnessHall.Reset and "
+                "HarnessMover.Reset; write press HarnessHall.Reset or press HarnessMover.Reset"},
+    FailingLine{"PressOfHiddenButton", "scene HarnessTest\npress HarnessHall.Reset\n",
+                "@:2: press HarnessHall.Reset: expected an on-screen button bound to HarnessHall.Reset that a tap can "
+                "reach but 'HiddenReset' (Views/RoomHall/HiddenReset): it is hidden"},
+    FailingLine{"PressOfCoveredButton", "online no\nwait 0.05\npress PushAd\n",
+                "@:3: press PushAd: expected an on-screen button bound to PushAd that a tap can reach but 'AdButton' "
+                "(TitleView/AdButton): it is covered by 'OfflinePanel' (TitleView/OfflinePanel)"},
+    // Checks that do not hold.
+    FailingLine{"KeyNotSet", "scene HarnessTest\nexpect key Gotkey\n",
+                "@:2: expect key Gotkey: expected key Gotkey to be set but it is not"},
+    FailingLine{"KeySet", "scene HarnessTest\nwait 0.1\nexpect nokey Gotstarted\n",
+                "@:3: expect nokey Gotstarted: expected no key Gotstarted but it is set"},
+    FailingLine{"ShownButHidden", "scene HarnessTest\nexpect shown Lamp\n",
+                "@:2: expect shown Lamp: expected 'Lamp' on screen but it is hidden"},
+    FailingLine{"HiddenButShown", "scene HarnessTest\nexpect hidden Plaque\n",
+                "@:2: expect hidden Plaque: expected 'Plaque' hidden but it is on screen"},
+    FailingLine{"SoundsMissing", "scene HarnessTest\npress Count\nexpect sounds chime\n",
+                "@:3: expect sounds chime: expected sounds [chime] but nothing played"},
+    FailingLine{"SilenceBroken", "scene HarnessTest\npress Ring\nexpect sounds\n",
+                "@:3: expect sounds: expected silence but the last action played [chime]"},
+    FailingLine{"SoundsOfOlderAction", "scene HarnessTest\npress Ring\npress Count\nexpect sounds chime\n",
+                "@:4: expect sounds chime: expected sounds [chime] but nothing played"},
+    FailingLine{"LogLineMissing", "scene HarnessTest\npress Count\nexpect log count 2\n",
+                "@:3: expect log count 2: expected a log line 'count 2' but the last action logged: 'count 1'"},
+    FailingLine{"LogLineThere", "scene HarnessTest\npress Count\nexpect nolog count 1\n",
+                "@:3: expect nolog count 1: expected no log line 'count 1' but the last action logged it"},
+    FailingLine{"FieldDiffers", "scene HarnessTest\npress Count\nexpect field HarnessHall.half 1\n",
+                "@:3: expect field HarnessHall.half 1: expected HarnessHall.half to be 1 but it is 0.5"},
+    FailingLine{"FieldUnknown", "scene HarnessTest\nexpect field HarnessHall.total 1\n",
+                "@:2: expect field HarnessHall.total 1: expected a field HarnessHall.total but HarnessHall has no field of that name"},
+    FailingLine{"FieldNotANumber", "scene HarnessTest\nexpect field HarnessHall.count 1.5\n",
+                "@:2: expect field HarnessHall.count 1.5: expected a whole number for HarnessHall.count but the line gives '1.5'"},
+    FailingLine{"FieldNotReadable", "scene HarnessTest\nexpect field HarnessHall.RoomHall 1\n",
+                "@:2: expect field HarnessHall.RoomHall 1: expected a bool, int or float field but HarnessHall.RoomHall is none of these"},
+    FailingLine{"ComponentNotInScene", "expect field HarnessHall.count 0\n",
+                "@:1: expect field HarnessHall.count 0: expected a HarnessHall in scene TitleScene but there is none"},
+    FailingLine{"PositionDiffers", "scene HarnessTest\nexpect position Mover 0 300.02\n",
+                "@:2: expect position Mover 0 300.02: expected 'Mover' at (0, 300.02) but it is at (0, 300)"},
+    FailingLine{"GotoNotAView", "scene HarnessTest\ngoto Plaque\n",
+                "@:2: goto Plaque: expected a view named 'Plaque' but 'Plaque' (Views/RoomHall/Plaque) is not marked as a view"},
+    FailingLine{"SceneThatCannotStart", "scene Nowhere\n",
+                "@:1: scene Nowhere: expected scene Nowhere to start but it cannot: scenes/Nowhere:0: no scene named "
+                "'Nowhere'; scene Nowhere has 1 problem(s) and cannot start"}),
+    [](const testing::TestParamInfo<FailingLine>& info) { return info.param.name; });
+
+TEST_F(HarnessRun, StopsAtTheFirstFailureAndRunsNothingOfAMalformedScript) {
+    Result failed = run("scene HarnessTest\ntap Door\ndump\n");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+
+    Result malformed = run("scene HarnessTest\ndump\ntapp Door\n");
+    EXPECT_EQ(malformed.status, 1);
+    EXPECT_EQ(malformed.out, "");
+    EXPECT_EQ(malformed.err, script() + ":3: unknown command 'tapp'\n");
+}
+
+TEST_F(HarnessRun, CleanRunLeavesNoSaveFolderBehind) {
+    std::filesystem::path tmp = dir_ / "tmp";
+    std::filesystem::create_directory(tmp);
+    std::string old = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    Result r = run("scene HarnessTest\nwait 0.1\nexpect key Gotstarted\n");
+    old.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", old.c_str(), 1);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+TEST_F(HarnessRun, GivenSaveFolderCarriesProgressToTheNextRun) {
+    auto inSaveDir = [&](platform::AppOptions& o) { o.saveDir = dir_ / "save"; };
+    ASSERT_EQ(run("scene HarnessTest\npress Pushgetkey\n", inSaveDir).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "save" / "SaveFile.es3"));
+    Result again = run("expect shown ContinueButton\nexpect key Gotkey\n", inSaveDir);
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(HarnessRun, DumpShowsViewsKeysAndTheHeldItem) {
+    Result r = run("scene HarnessTest\npress Pushgetkey\ntap key_item\ngoto RoomAttic\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("-- dump at " + script() + ":5: scene HarnessTest"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("view Views/RoomAttic\n  Mover\n  MoverReset\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Plaque"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("keys: Gotkey Gotstarted\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("held item: key\n"), std::string::npos) << r.out;
+}
+
+TEST_F(HarnessRun, EndCheckRunsAfterTheLastLineAndCanFailTheRun) {
+    std::string sceneAtEnd;
+    auto atEnd = [&](engine::Engine& e) {
+        sceneAtEnd = e.scene()->name();
+        return false;
+    };
+    EXPECT_EQ(run("press PushStart\n", {}, atEnd).status, 1);
+    EXPECT_EQ(sceneAtEnd, "HarnessTest");
+}
+
+TEST_F(HarnessRun, UnreadableScriptIsReported) {
+    platform::AppOptions o;
+    o.script = dir_ / "missing.maple";
+    std::ostringstream out, err;
+    EXPECT_EQ(platform::runHeadless(o, out, err), 1);
+    EXPECT_NE(err.str().find("cannot read script " + (dir_ / "missing.maple").string()), std::string::npos) << err.str();
+}
+
+}  // namespace harnesstest
