@@ -69,9 +69,12 @@ struct Grammar {
     bool restOfLine = false;  // the one argument is the rest of the line, '#' included
 };
 
+// An hour of game time is far more than any test needs, and keeps frame counts small.
+constexpr double kLongestWait = 3600;
+
 std::string validateWait(const std::vector<std::string>& a) {
     auto s = parseNumber(a[0]);
-    if (!s || *s < 0) return "wait needs a number of seconds of 0 or more, not '" + a[0] + "'";
+    if (!s || *s < 0 || *s > kLongestWait) return "wait needs a number of seconds from 0 to 3600, not '" + a[0] + "'";
     return "";
 }
 
