@@ -83,17 +83,17 @@ void expectLog(const std::vector<engine::LogLine>& logged, const std::string& te
     fail("expected no log line '" + text + "' but the last action logged it");
 }
 
-void expectField(engine::Engine& engine, const std::string& spec, const std::string& value) {
-    auto dot = spec.find('.');
-    std::string typeName = spec.substr(0, dot), fieldName = spec.substr(dot + 1);
+void expectField(engine::Engine& engine, const std::string& qualified, const std::string& value) {
+    auto dot = qualified.find('.');
+    std::string typeName = qualified.substr(0, dot), fieldName = qualified.substr(dot + 1);
     const engine::Component& c = findComponent(engine, typeName);
     const engine::FieldInfo* f = c.type().field(fieldName);
-    if (!f) fail("expected a field " + spec + " but " + typeName + " has no field of that name");
+    if (!f) fail("expected a field " + qualified + " but " + typeName + " has no field of that name");
     using K = engine::FieldKind;
     if ((f->kind != K::Bool && f->kind != K::Int && f->kind != K::Float) || !f->read)
-        fail("expected a bool, int or float field but " + spec + " is none of these");
+        fail("expected a bool, int or float field but " + qualified + " is none of these");
     std::string actual = f->read(c);
-    if (!fieldMatches(*f, actual, value, spec)) fail("expected " + spec + " to be " + value + " but it is " + actual);
+    if (!fieldMatches(*f, actual, value, qualified)) fail("expected " + qualified + " to be " + value + " but it is " + actual);
 }
 
 void expectPosition(engine::Engine& engine, const std::string& name, double x, double y) {

@@ -34,22 +34,23 @@ ScriptRunner::ScriptRunner(HeadlessSession& session, const Script& script, std::
 std::optional<std::string> ScriptRunner::run() {
     const std::vector<ScriptLine>& lines = script_.lines;
     bool startsOnScene = !lines.empty() && lines.front().command == Command::Scene;
-    std::size_t next = 0;
     try {
         startApp(startsOnScene ? lines.front().args[0] : startScene_);
     } catch (const StepFailure& f) {
-        if (!startsOnScene) return script_.file + ": " + f.what();
-        return location(script_, lines.front()) + ": " + lines.front().text + ": " + f.what();
+        return startsOnScene ? report(lines.front(), f) : script_.file + ": " + f.what();
     }
-    if (startsOnScene) next = 1;
-    for (; next < lines.size(); ++next) {
+    for (std::size_t i = startsOnScene ? 1 : 0; i < lines.size(); ++i) {
         try {
-            runLine(lines[next]);
+            runLine(lines[i]);
         } catch (const StepFailure& f) {
-            return location(script_, lines[next]) + ": " + lines[next].text + ": " + f.what();
+            return report(lines[i], f);
         }
     }
     return std::nullopt;
+}
+
+std::string ScriptRunner::report(const ScriptLine& line, const StepFailure& failure) const {
+    return location(script_, line) + ": " + line.text + ": " + failure.what();
 }
 
 void ScriptRunner::runLine(const ScriptLine& line) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/headless/headless_session.hpp"
+#include "platform/headless/scene_queries.hpp"
 #include "platform/headless/script.hpp"
 
 namespace platform::harness {
@@ -26,6 +27,7 @@ public:
     std::optional<std::string> run();
 
 private:
+    std::string report(const ScriptLine& line, const StepFailure& failure) const;
     void runLine(const ScriptLine& line);
     void startApp(const std::string& scene);
     void loadScene(const std::string& scene);

@@ -37,10 +37,10 @@ struct HandlerName {
     std::string handler;
 };
 
-HandlerName splitHandler(const std::string& spec) {
-    auto dot = spec.find('.');
-    if (dot == std::string::npos) return {"", spec};
-    return {spec.substr(0, dot), spec.substr(dot + 1)};
+HandlerName splitHandler(const std::string& written) {
+    auto dot = written.find('.');
+    if (dot == std::string::npos) return {"", written};
+    return {written.substr(0, dot), written.substr(dot + 1)};
 }
 
 void requireRegistered(const HandlerName& name) {
@@ -48,7 +48,8 @@ void requireRegistered(const HandlerName& name) {
     if (!name.type.empty()) {
         const engine::TypeInfo* type = registry.find(name.type);
         if (!type) fail("expected a component type " + name.type + " but no such type is registered");
-        if (!type->handler(name.handler)) fail("expected a handler " + name.type + "." + name.handler + " but " + name.type + " has none of that name");
+        if (!type->handler(name.handler))
+            fail("expected a handler " + name.type + "." + name.handler + " but " + name.type + " has none of that name");
         return;
     }
     for (const engine::TypeInfo* type : registry.all())
@@ -110,12 +111,12 @@ engine::Vec2 tapPointOn(const engine::Engine& engine, const engine::SceneObject&
     return centre;
 }
 
-engine::Button& pressTarget(const engine::Engine& engine, const std::string& spec) {
-    HandlerName name = splitHandler(spec);
+engine::Button& pressTarget(const engine::Engine& engine, const std::string& written) {
+    HandlerName name = splitHandler(written);
     requireRegistered(name);
     std::vector<BoundButton> bound = buttonsBoundTo(*engine.scene(), name);
     if (bound.empty())
-        fail("expected a button bound to " + spec + " but no button in scene " + engine.scene()->name() + " is");
+        fail("expected a button bound to " + written + " but no button in scene " + engine.scene()->name() + " is");
     refuseAmbiguous(bound, name);
     std::string reasons;
     for (const BoundButton& b : bound) {
@@ -123,7 +124,7 @@ engine::Button& pressTarget(const engine::Engine& engine, const std::string& spe
         if (why.empty()) return *b.button;
         reasons += (reasons.empty() ? "" : "; ") + why;
     }
-    fail("expected an on-screen button bound to " + spec + " that a tap can reach but " + reasons);
+    fail("expected an on-screen button bound to " + written + " that a tap can reach but " + reasons);
 }
 
 }  // namespace platform::harness
