@@ -1,5 +1,7 @@
 #include "platform/sdl/game_window.hpp"
 
+#include "engine/log.hpp"
+
 namespace platform {
 namespace {
 
@@ -37,6 +39,11 @@ std::unique_ptr<GameWindow> GameWindow::open(const AppOptions& options, std::str
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    engine::logInfo(std::string("window on ") + (driver ? driver : "?") + ", drawn by " + (info.name ? info.name : "?") +
+                    (vsync ? " with vsync" : " paced by the clock"));
     return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, vsync));
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "engine/log.hpp"
 #include "engine/simulated_ads.hpp"
@@ -158,16 +159,29 @@ public:
             error_ = SDL_GetError();
             return;
         }
+        if (!hasDisplay()) {
+            error_ = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                     "--screenshot FILE draws the game without one";
+            return;
+        }
         // Most desktops have no motion sensors; the arrow keys stand in then.
         SDL_InitSubSystem(SDL_INIT_SENSOR);
     }
     ~SdlSession() {
         if (ok_) SDL_Quit();
     }
-    bool ok() const { return ok_; }
+    bool ok() const { return ok_ && error_.empty(); }
     const std::string& error() const { return error_; }
 
 private:
+    // Without a display SDL falls back to drawing nowhere, and the game would run unseen;
+    // only someone who asked for such a driver gets it.
+    static bool hasDisplay() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        bool invisible = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+        return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    }
+
     bool ok_ = false;
     std::string error_;
 };
