@@ -1,0 +1,89 @@
+#pragma once
+// The shipped game scene, loaded as the game loads it, on a fresh save folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio.hpp"
+#include "engine/device.hpp"
+#include "engine/log.hpp"
+#include "engine/save_store.hpp"
+#include "engine/simulated_ads.hpp"
+#include "game/core/game_manager.hpp"
+#include "platform/game_app.hpp"
+
+namespace gametest {
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/maple-game-XXXXXX";
+        saveDir_ = mkdtemp(tmpl);
+        startGame();
+    }
+
+    // Starts the game scene on the save folder as it is, after a frame of play.
+    void startGame() {
+        platform::AppOptions options;
+        options.scenesDir = std::filesystem::path(MAPLE_SOURCE_DIR) / "scenes";
+        options.assetsDir = std::filesystem::path(MAPLE_SOURCE_DIR) / "assets";
+        app_ = std::make_unique<platform::GameApp>(options, saveDir_, device_, audio_);
+        ads_ = std::make_unique<engine::SimulatedAdNetwork>(app_->engine());
+        app_->setAds(*ads_);
+        ASSERT_TRUE(app_->start("MAPLEATTIC")) << "the game scene does not load; run maple-attic --check-scenes";
+        app_->engine().frame(1.0 / 60);
+        gm_ = app_->engine().scene()->findComponent<game::GameManager>();
+        ASSERT_NE(gm_, nullptr);
+    }
+    void TearDown() override {
+        stopGame();
+        std::filesystem::remove_all(saveDir_);
+    }
+
+    // Ends the app as a kill would, once the writes of finished frames are on disk.
+    void stopGame() {
+        if (ads_) ads_->sync();
+        if (app_) app_->save().waitIdle();
+        app_.reset();
+        ads_.reset();
+        gm_ = nullptr;
+    }
+
+    // Starts again on a save that also holds these keys.
+    void restartWith(std::initializer_list<const char*> keys) {
+        stopGame();
+        {
+            engine::SaveStore store(saveDir_);
+            store.open();
+            for (const char* k : keys) store.setKey(k);
+            store.flush();
+        }
+        log_.clear();
+        startGame();
+    }
+
+    engine::Scene& scene() { return *app_->engine().scene(); }
+    engine::SceneObject& object(const char* name) {
+        engine::SceneObject* o = scene().find(name);
+        if (!o) ADD_FAILURE() << "no object " << name;
+        return *o;
+    }
+    // Runs a GameManager handler by its bound name, as a button would.
+    void call(const std::string& handler) {
+        const engine::HandlerInfo* h = gm_->type().handler(handler);
+        ASSERT_NE(h, nullptr) << "GameManager has no handler " << handler;
+        h->call(*gm_);
+    }
+
+    engine::LogCapture log_;  // first, so that it hears the first start-up
+    std::filesystem::path saveDir_;
+    engine::ScriptedDevice device_;
+    engine::SilentAudio audio_;
+    std::unique_ptr<platform::GameApp> app_;
+    std::unique_ptr<engine::SimulatedAdNetwork> ads_;
+    game::GameManager* gm_ = nullptr;
+};
+
+}  // namespace gametest

@@ -1,0 +1,126 @@
+// The game scene's start-up: the progress-key log, the cleared flags, the opening panel and
+// the restore rules, on fresh and on played saves.
+#include <string>
+#include <vector>
+
+#include "game/core/progress_keys.hpp"
+#include "tests/game/game_scene_fixture.hpp"
+
+namespace {
+
+using StartupTest = gametest::GameSceneTest;
+
+std::vector<std::string> logged(const engine::LogCapture& log) {
+    std::vector<std::string> out;
+    for (auto& l : log.lines()) out.push_back(l.text);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, AFreshSaveLogsEveryKeyFalseButTheGameStart) {
+    std::vector<std::string> expected(game::kLoggedProgressKeys.size(), "false");
+    ASSERT_EQ(expected.size(), 88u);
+    expected[1] = "true";  // "Gotgamestart", set just before the log
+    EXPECT_EQ(logged(log_), expected);
+    EXPECT_TRUE(app_->save().keyExists("Gotgamestart"));
+    EXPECT_TRUE(object("openPanel").activeSelf());
+}
+
+TEST_F(StartupTest, KeysOfTheLogComeOutInTheirPlace) {
+    restartWith({"Gotcandles", "Gotpiece", "Gotmenu"});
+    auto lines = logged(log_);
+    ASSERT_EQ(lines.size(), 88u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string key = game::kLoggedProgressKeys[i];
+        bool set = key == "Gotpiece" || key == "Gotmenu" || key == "Gotcandles" || key == "Gotgamestart";
+        EXPECT_EQ(lines[i], set ? "true" : "false") << key;
+    }
+}
+
+TEST_F(StartupTest, FlagsStartClearedWithTheMailboxOn) {
+    EXPECT_TRUE(gm_->mailboxon);
+    EXPECT_TRUE(gm_->gamestart);
+    for (bool f : {gm_->lamppurpset, gm_->lampgrnset, gm_->squirrelon, gm_->popped, gm_->dollaron, gm_->ps6,
+                   gm_->fr14, gm_->cu7, gm_->Lstep8, gm_->step7})
+        EXPECT_FALSE(f);
+}
+
+TEST_F(StartupTest, TheOpeningShowsUntilItHasRunOnce) {
+    restartWith({"Gotopening"});
+    EXPECT_FALSE(object("openPanel").activeSelf());
+}
+
+TEST_F(StartupTest, RestoreRulesFollowTheirKeys) {
+    struct Case {
+        std::vector<const char*> keys;
+        std::vector<const char*> shown, hidden;
+    } cases[] = {
+        {{"Gotear"}, {"ear_item"}, {}},
+        {{"Gotear", "Gotallset"}, {}, {"ear_item"}},  // shown by the first rule, hidden by the fifth
+        {{"Gothand", "Gotlips", "Goteye"}, {"hand_item", "lips_item", "eye_item"}, {}},
+        {{"Gotelevator"}, {"openpink1"}, {}},
+        {{"Gotsethandle"}, {"playbtn"}, {}},
+        {{"Gotsetsmile", "Gotsetspice", "Gotsetkind"}, {}, {"addbowl"}},
+        {{"Gotbirthday"}, {"fridge2"}, {"fridge1"}},
+        {{"Gotplayrecord"}, {"hinttop", "secretpanel", "hintp2"}, {"hintp1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.front());
+        stopGame();
+        std::filesystem::remove_all(saveDir_);  // each case on a save of its own keys only
+        std::filesystem::create_directories(saveDir_);
+        {
+            engine::SaveStore store(saveDir_);
+            store.open();
+            for (const char* k : c.keys) store.setKey(k);
+            store.flush();
+        }
+        startGame();
+        ASSERT_NE(gm_, nullptr);
+        for (const char* o : c.shown) EXPECT_TRUE(object(o).activeSelf()) << o;
+        for (const char* o : c.hidden) EXPECT_FALSE(object(o).activeSelf()) << o;
+    }
+}
+
+TEST_F(StartupTest, TheBowlStaysWithoutAllThreeIngredients) {
+    bool asTheSceneHasIt = object("addbowl").activeSelf();
+    restartWith({"Gotsetsmile", "Gotsetspice"});
+    EXPECT_EQ(object("addbowl").activeSelf(), asTheSceneHasIt);
+}
+
+TEST_F(StartupTest, TheHandleRuleMovesTheLongArt) {
+    restartWith({"Gotsethandle"});
+    engine::Vec2 p = object("longart1").localPosition();
+    EXPECT_NEAR(p.x, 523.09f, 0.01f);
+    EXPECT_NEAR(p.y, -0.561f, 0.001f);
+}
+
+TEST_F(StartupTest, FlagsRestoredFromKeys) {
+    restartWith({"Gotpopped", "Gotdollar", "Gotperfume"});
+    EXPECT_TRUE(gm_->popped);
+    EXPECT_TRUE(gm_->dollaron);
+    EXPECT_TRUE(gm_->ps6);
+}
+
+TEST_F(StartupTest, FivePickupsAreHiddenAfterEveryStartUp) {
+    const char* pickups[] = {"getdoll", "gettat", "getlunch", "pinkmanf", "bunnyf"};
+    for (const char* p : pickups) {
+        object(p).show();
+        object(p).autosave = true;  // even when the last visit saved them on screen
+    }
+    app_->engine().frame(1.0 / 60);
+    restartWith({});
+    for (const char* p : pickups) EXPECT_FALSE(object(p).activeSelf()) << p;
+}
+
+TEST_F(StartupTest, ARestartFindsTheKeysAndTheRoomAgain) {
+    app_->save().setKey("Goteyeliner");
+    object("Room1").hide();
+    object("Room2").show();
+    app_->engine().frame(1.0 / 60);
+    restartWith({});
+    EXPECT_TRUE(app_->save().keyExists("Goteyeliner"));
+    EXPECT_TRUE(object("Room2").activeSelf());
+    EXPECT_FALSE(object("Room1").activeSelf());
+}
