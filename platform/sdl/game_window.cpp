@@ -1,5 +1,7 @@
 #include "platform/sdl/game_window.hpp"
 
+#include <string_view>
+
 #include "engine/log.hpp"
 
 namespace platform {
@@ -8,7 +10,9 @@ namespace {
 constexpr int kFallbackRefreshHz = 60;
 
 SDL_Renderer* createRenderer(SDL_Window* window, bool& vsync) {
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* r = nullptr;
+    // With nothing to show, loading a GL stack would only cost time (and leak inside the driver).
+    if (!drawsNowhere()) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     vsync = false;
     SDL_RendererInfo info;
@@ -24,7 +28,13 @@ int refreshRate(SDL_Window* window) {
 
 }  // namespace
 
+bool drawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
 std::unique_ptr<GameWindow> GameWindow::open(const AppOptions& options, std::string& error) {
+    if (drawsNowhere()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow("Maple Attic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {

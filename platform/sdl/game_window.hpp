@@ -12,6 +12,10 @@
 
 namespace platform {
 
+// The video driver SDL started shows nothing (its offscreen and dummy drivers, which tests
+// use to play the game).
+bool drawsNowhere();
+
 class GameWindow {
 public:
     // Null, with `error` saying why, when no window or renderer can be made.

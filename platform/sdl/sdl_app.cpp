@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <string_view>
 
 #include "engine/log.hpp"
 #include "engine/simulated_ads.hpp"
@@ -176,11 +175,7 @@ public:
 private:
     // Without a display SDL falls back to drawing nowhere, and the game would run unseen;
     // only someone who asked for such a driver gets it.
-    static bool hasDisplay() {
-        const char* driver = SDL_GetCurrentVideoDriver();
-        bool invisible = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
-        return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    }
+    static bool hasDisplay() { return !drawsNowhere() || SDL_getenv("SDL_VIDEODRIVER") != nullptr; }
 
     bool ok_ = false;
     std::string error_;
