@@ -26,6 +26,8 @@ const Output kOutputs[] = {
     {"an odd size", 401, 721, 0.556944f, 0, 4},
 };
 
+void PrintTo(const Output& o, std::ostream* os) { *os << o.what; }
+
 class LetterboxAt : public ::testing::TestWithParam<Output> {};
 
 }  // namespace
