@@ -1,0 +1,14 @@
+// The perfume shelf, the cart's front and trunk, and the wide view towards the cabin: the
+// ways into them.
+#include "game/core/game_manager.hpp"
+
+namespace game {
+
+void GameManager::Pushtoperfume() { go(Roomperfume, {Roombell}); }
+void GameManager::Pushtofront() { go(Roomfront, {Roomcart}); }
+void GameManager::Pushtotrunk() { go(Roomtrunk, {Roomcart}); }
+
+// Tapped on the bell wall going out and on the way to the cabin coming back.
+void GameManager::Pushtoaman() { go(Roomwide, {Roombell, Roomdark}); }
+
+}  // namespace game
