@@ -51,21 +51,26 @@ GLYPHS = {
     "Z": [[(2, 1), (8, 1), (2, 13), (8, 13)]],
 }
 
-PALETTE = {"red": "#d9534f", "blue": "#4a7fc1", "green": "#5aa469", "yellow": "#f0c040",
-           "purple": "#8e6bbf", "pink": "#e98fb0", "orange": "#e8883a", "white": "#f7f3ea", "black": "#3a3030"}
+# The house palette's outline and its clear, warm colours for the colour dials.
+OUTLINE = "#5a3826"
+INK = "#4a3a36"
+PALETTE = {"red": "#e0574f", "blue": "#5f8fd0", "green": "#6fb266", "yellow": "#f3c350",
+           "purple": "#9a7bc8", "pink": "#ef98b2", "orange": "#f0914a", "white": "#fffaf2", "black": "#4a3a36"}
 
-SIZE = 120  # canvas units of a dial tile
+SIZE = 96  # canvas units of a dial tile as the lock panels show it; drawn on a 120 grid
 
 
 def tile(inner):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">\n'
-            f'  <rect x="4" y="4" width="112" height="112" rx="18" fill="#5c4a3d"/>\n'
-            f'  <rect x="10" y="8" width="100" height="100" rx="14" fill="#f7efe0"/>\n'
-            f'  <rect x="10" y="70" width="100" height="38" rx="14" fill="#ebdfca"/>\n'
-            f'{inner}</svg>\n')
+            f'<g transform="scale({SIZE / 120:.6f})">\n'
+            f'  <rect x="3" y="3" width="114" height="114" rx="22" fill="{OUTLINE}"/>\n'
+            f'  <rect x="9" y="8" width="102" height="102" rx="16" fill="#fff4e2"/>\n'
+            f'  <rect x="9" y="72" width="102" height="38" rx="16" fill="#f3e1c4"/>\n'
+            f'  <path d="M16,34 C16,20 22,14 36,14" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.9"/>\n'
+            f'{inner}</g>\n</svg>\n')
 
 
-def glyph(ch, colour="#3a3030"):
+def glyph(ch, colour=INK):
     scale, ox, oy = 5.6, 32, 19
     paths = []
     for stroke in GLYPHS[ch]:
@@ -76,12 +81,12 @@ def glyph(ch, colour="#3a3030"):
 
 
 def swatch(name):
-    return (f'  <circle cx="60" cy="58" r="34" fill="{PALETTE[name]}" stroke="#3a3030" stroke-width="4"/>\n'
+    return (f'  <circle cx="60" cy="58" r="34" fill="{PALETTE[name]}" stroke="{OUTLINE}" stroke-width="4"/>\n'
             f'  <circle cx="49" cy="46" r="9" fill="#ffffff" opacity="0.45"/>\n')
 
 
 def shape(name):
-    c = "#3a3030"
+    c = OUTLINE
     if name == "circle":
         return f'  <circle cx="60" cy="58" r="30" fill="{PALETTE["orange"]}" stroke="{c}" stroke-width="4"/>\n'
     if name == "square":
@@ -106,12 +111,12 @@ def clock(hour):
     a = math.radians(hour * 30 - 90)
     hx, hy = 60 + 20 * math.cos(a), 58 + 20 * math.sin(a)
     ticks = "".join(
-        f'  <circle cx="{60 + 30 * math.cos(math.radians(i * 30)):.1f}" cy="{58 + 30 * math.sin(math.radians(i * 30)):.1f}" r="3" fill="#3a3030"/>\n'
+        f'  <circle cx="{60 + 30 * math.cos(math.radians(i * 30)):.1f}" cy="{58 + 30 * math.sin(math.radians(i * 30)):.1f}" r="3" fill="{INK}"/>\n'
         for i in range(12))
-    return (f'  <circle cx="60" cy="58" r="38" fill="#fffaf0" stroke="#3a3030" stroke-width="4"/>\n{ticks}'
-            f'  <path d="M 60 58 L {hx:.1f} {hy:.1f}" stroke="#3a3030" stroke-width="7" stroke-linecap="round"/>\n'
+    return (f'  <circle cx="60" cy="58" r="38" fill="#fffaf0" stroke="{OUTLINE}" stroke-width="4"/>\n{ticks}'
+            f'  <path d="M 60 58 L {hx:.1f} {hy:.1f}" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>\n'
             f'  <path d="M 60 58 L 60 30" stroke="#b0463c" stroke-width="4" stroke-linecap="round"/>\n'
-            f'  <circle cx="60" cy="58" r="5" fill="#3a3030"/>\n')
+            f'  <circle cx="60" cy="58" r="5" fill="{INK}"/>\n')
 
 
 DIGITS = [str(i) for i in range(10)]

@@ -1,0 +1,391 @@
+"""The shared frame of the game screen and its menus (drawn by make_panel_art.py).
+
+Sizes are the scene's: the top bar 720 x 120, the item bar 720 x 140 with seven slots of
+100 packed from the left (padding 4, spacing 2), the banner slot 720 x 100, zoom panels
+720 x 920, the settings card 600 x 820, its switches 180 x 180, how to play 640 x 1000.
+"""
+import math
+
+from artkit import OUTLINE, INK, P, Svg, shade, tint, mix, rrect, ellipse, poly, crescent, star_pts, tube, f
+
+SLOT_X = [4 + 50 + i * 102 for i in range(7)]  # slot centres in the item bar, from its left edge
+
+
+def wood_grain(s, x0, x1, ys, colour, opacity=0.35, sw=2.5, wobble=5):
+    for i, y in enumerate(ys):
+        w = wobble if i % 2 == 0 else -wobble
+        s.path(f"M{x0},{y} C{x0 + (x1 - x0) * 0.3},{y + w} {x0 + (x1 - x0) * 0.6},{y - w} {x1},{y + w * 0.4}",
+               stroke=colour, sw=sw, opacity=opacity)
+
+
+def nail(s, x, y, r=5):
+    s.dot(x + 1, y + 1.5, r, INK, opacity=0.35)
+    s.dot(x, y, r, P["steel_dk"])
+    s.dot(x - 1.4, y - 1.4, r * 0.45, "#ffffff", opacity=0.7)
+
+
+def maple_leaf(s, cx, cy, scale, fill, dark, sw=3.0, rot=0):
+    d = ("M0,-50 L8,-34 L18,-38 L14,-14 L28,-26 L32,-18 L46,-22 L40,-6 L50,0 L30,12 L34,22 L14,18 "
+         "L4,24 L-4,24 L-14,18 L-34,22 L-30,12 L-50,0 L-40,-6 L-46,-22 L-32,-18 L-28,-26 L-14,-14 L-18,-38 L-8,-34 Z")
+    half = "M0,24 L0,-44 L8,-34 L18,-38 L14,-14 L28,-26 L32,-18 L46,-22 L40,-6 L50,0 L30,12 L34,22 L14,18 L4,24 Z"
+    s.group(f"translate({f(cx)},{f(cy)}) rotate({f(rot)}) scale({f(scale)})")
+    s.path(d, fill=fill, stroke=OUTLINE, sw=sw / scale)
+    s.path(half, fill=dark)
+    s.path(d, stroke=OUTLINE, sw=sw / scale)
+    s.path("M0,22 L0,-38 M0,8 L34,-14 M0,8 L-34,-14", stroke=OUTLINE, sw=sw * 0.6 / scale, opacity=0.55)
+    s.path("M0,24 L0,44", stroke=OUTLINE, sw=sw * 1.2 / scale)
+    s.end()
+
+
+# --- the bars ---
+
+def top_bar():
+    s = Svg(720, 120, ow=4)
+    s.path("M0,0 L720,0 L720,120 L0,120 Z", fill=P["wood"])
+    s.path("M0,84 L720,84 L720,120 L0,120 Z", fill=P["wood_dk"])
+    s.path("M0,0 L720,0 L720,12 L0,12 Z", fill=P["wood_lt"])
+    wood_grain(s, 0, 720, (30, 50, 68), P["wood_dk"], 0.4)
+    wood_grain(s, 0, 720, (98,), shade(P["wood_dk"], 0.2), 0.4)
+    s.path("M0,84 L720,84", stroke=shade(P["wood_dk"], 0.25), sw=3)
+    s.path("M0,4 L720,4", stroke="#ffffff", sw=3, opacity=0.35)
+    for x in (24, 696):
+        nail(s, x, 46)
+    # A small carved leaf in the middle, between the two buttons at the ends.
+    s.path(ellipse(360, 48, 44, 30), fill=P["wood_dk"], opacity=0.55)
+    s.path(ellipse(360, 46, 44, 30), fill=P["wood_lt"], stroke=OUTLINE, sw=3)
+    maple_leaf(s, 360, 47, 0.42, P["maple"], P["maple_dk"], sw=2.6, rot=-10)
+    s.path("M0,117 L720,117", stroke=OUTLINE, sw=6)
+    s.save_to = "topbar_bg.svg"
+    return s
+
+
+def item_bar():
+    s = Svg(720, 140, ow=4)
+    s.path("M0,0 L720,0 L720,140 L0,140 Z", fill=P["wood_dk"])
+    s.path("M0,0 L720,0 L720,16 L0,16 Z", fill=P["wood"])
+    s.path("M0,124 L720,124 L720,140 L0,140 Z", fill=shade(P["wood_dk"], 0.2))
+    wood_grain(s, 0, 720, (40, 104), shade(P["wood_dk"], 0.3), 0.35)
+    s.path("M0,3 L720,3", stroke=OUTLINE, sw=6)
+    s.path("M0,9 L720,9", stroke="#ffffff", sw=2.5, opacity=0.3)
+    well = shade(P["wood_dk"], 0.28)
+    for x in SLOT_X:
+        d = rrect(x - 47, 70 - 47, 94, 94, 19)
+        s.path(d, fill=well)
+        s.path(crescent_box(x, 70, 47), fill=shade(well, 0.3))
+        s.path(d, stroke=OUTLINE, sw=3)
+        s.path(f"M{x - 30},{70 + 44} L{x + 30},{70 + 44}", stroke=P["wood_lt"], sw=2.5, opacity=0.6)
+        s.dot(x, 70, 5, shade(well, 0.2), opacity=0.8)
+    s.path("M0,137 L720,137", stroke=OUTLINE, sw=6)
+    s.save_to = "itembar_bg.svg"
+    return s
+
+
+def crescent_box(x, y, h):
+    """The shadow on the upper left inside a recessed square well."""
+    return (f"M{x - h + 3},{y + h - 16} L{x - h + 3},{y - h + 16} C{x - h + 3},{y - h + 6} {x - h + 6},{y - h + 3} "
+            f"{x - h + 16},{y - h + 3} L{x + h - 16},{y - h + 3} L{x + h - 22},{y - h + 12} L{x - h + 22},{y - h + 12} "
+            f"C{x - h + 15},{y - h + 12} {x - h + 12},{y - h + 15} {x - h + 12},{y - h + 22} Z")
+
+
+def banner():
+    s = Svg(720, 100, ow=4)
+    s.path("M0,0 L720,0 L720,100 L0,100 Z", fill="#4a3022")
+    s.path("M0,0 L720,0 L720,8 L0,8 Z", fill="#5e3d2b")
+    s.path(rrect(14, 18, 692, 70, 14), fill="#3e281c")
+    s.path(rrect(14, 18, 692, 70, 14), stroke="#6e4a34", sw=2.5)
+    for x in (30, 690):
+        for y in (34, 72):
+            s.dot(x, y, 3.2, "#6e4a34")
+    s.save_to = "banner_bg.svg"
+    return s
+
+
+def bar_arrow(direction):
+    """The item bar's page arrows: a wooden tab with a cream chevron, 88 x 120."""
+    s = Svg(88, 120, ow=4)
+    s.path(rrect(8, 16, 76, 96, 20), fill=INK, opacity=0.3)
+    tab = rrect(6, 10, 76, 96, 20)
+    s.solid(tab, P["wood"], P["wood_dk"], at=0.62, x2=0, y2=1)
+    if direction == "left":
+        ch = "M54,38 L34,58 L54,78"
+    else:
+        ch = "M34,38 L54,58 L34,78"
+    s.path(ch, stroke=OUTLINE, sw=18)
+    s.path(ch, stroke=P["cream"], sw=10)
+    s.shine("M16,34 C16,24 20,20 30,20", sw=4, opacity=0.5)
+    s.save_to = f"bar_arrow_{direction}.svg"
+    return s
+
+
+# --- buttons ---
+
+def round_button(s, cx, cy, r, base, dark):
+    s.path(ellipse(cx + 2, cy + 5, r), fill=INK, opacity=0.3)
+    s.solid(ellipse(cx, cy, r), base, dark, at=0.64)
+    s.path(ellipse(cx, cy, r - 7), stroke=tint(base, 0.35), sw=3, opacity=0.7)
+    s.path(f"M{cx - r * 0.68},{cy - r * 0.3} C{cx - r * 0.6},{cy - r * 0.62} {cx - r * 0.32},{cy - r * 0.72} {cx - r * 0.05},{cy - r * 0.74}",
+           stroke="#ffffff", sw=5, opacity=0.55)
+
+
+def close_button():
+    s = Svg(100, 100, ow=4)
+    round_button(s, 50, 48, 40, P["maple"], P["maple_dk"])
+    x = "M36,34 L64,62 M64,34 L36,62"
+    s.path(x, stroke=OUTLINE, sw=17)
+    s.path(x, stroke=P["cream"], sw=9)
+    s.save_to = "btn_close.svg"
+    return s
+
+
+def gear_path(cx, cy, ro, ri, teeth):
+    pts = []
+    for i in range(teeth):
+        a0 = 2 * math.pi * i / teeth
+        step = 2 * math.pi / teeth
+        for t, r in ((0.0, ri), (0.12, ro), (0.45, ro), (0.57, ri)):
+            a = a0 + t * step
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return poly(pts)
+
+
+def settings_button():
+    s = Svg(100, 100, ow=4)
+    round_button(s, 50, 48, 40, P["cream"], P["paper_dk"])
+    g = gear_path(50, 48, 27, 19.5, 8)
+    s.solid(g, P["wood"], P["wood_dk"], at=0.6, sw=3.5)
+    s.solid(ellipse(50, 48, 9), P["cream"], flat=True, sw=3.5)
+    s.save_to = "btn_settings.svg"
+    return s
+
+
+# --- zoom panels ---
+
+def zoom_panel():
+    """An item's zoom panel: the view dimmed, with a framed card for the picture."""
+    s = Svg(720, 920, ow=4)
+    s.path("M0,0 L720,0 L720,920 L0,920 Z", fill="#2e211a", opacity=0.78)
+    s.path(rrect(86, 190, 560, 560, 40), fill=INK, opacity=0.35)
+    frame = rrect(80, 180, 560, 560, 40)
+    s.solid(frame, P["wood"], P["wood_dk"], at=0.7)
+    card = rrect(98, 198, 524, 524, 28)
+    s.path(card, fill=P["cream"])
+    s.path(card, fill=s.radial(300, 360, 420, [(0, "#ffffff", 0.7), (0.6, "#ffffff", 0.15), (1, P["paper"], 0.6)]))
+    s.path(card, stroke=OUTLINE, sw=3)
+    s.path(frame, stroke=OUTLINE, sw=4)
+    s.path("M100,250 C102,214 116,190 150,188", stroke="#ffffff", sw=5, opacity=0.45)
+    for x, y in ((110, 210), (610, 210), (110, 710), (610, 710)):
+        nail(s, x - 1 if x < 360 else x + 1, y, 4)
+    s.save_to = "zoom_panel.svg"
+    return s
+
+
+# --- the settings menu ---
+
+def paper_card(s, x, y, w, h, r=36):
+    s.path(rrect(x + 6, y + 10, w, h, r), fill=INK, opacity=0.35)
+    frame = rrect(x, y, w, h, r)
+    s.solid(frame, P["wood"], P["wood_dk"], at=0.8)
+    inner = rrect(x + 16, y + 16, w - 32, h - 32, r - 12)
+    s.path(inner, fill=P["cream"])
+    s.path(inner, fill=s.radial(x + w * 0.3, y + h * 0.2, max(w, h) * 0.9,
+                                [(0, "#ffffff", 0.65), (0.7, "#ffffff", 0.0), (1, P["paper"], 0.5)]))
+    s.path(inner, stroke=OUTLINE, sw=3)
+    s.path(frame, stroke=OUTLINE, sw=4)
+
+
+def ribbon(s, cx, y, w, h, base, dark):
+    """A header ribbon with folded tails; its words are a Text on top."""
+    tail = 34
+    for side in (-1, 1):
+        x0 = cx + side * (w / 2 - 10)
+        x1 = cx + side * (w / 2 + tail)
+        pts = [(x0, y + 14), (x1, y + 14), (x1 - side * 16, y + 14 + h / 2), (x1, y + 14 + h), (x0, y + 14 + h)]
+        s.solid(poly(pts), dark, flat=True, sw=3.5)
+    band = rrect(cx - w / 2, y, w, h, 12)
+    s.solid(band, base, dark, at=0.7, x2=0, y2=1, sw=4)
+    s.path(f"M{cx - w / 2 + 16},{y + 9} L{cx + w / 2 - 16},{y + 9}", stroke="#ffffff", sw=3, opacity=0.4)
+    s.path(f"M{cx - w / 2 + 10},{y + h - 8} L{cx + w / 2 - 10},{y + h - 8}", stroke=tint(base, 0.35), sw=2.5,
+           opacity=0.7)
+
+
+def menu_card():
+    # The card is 600 x 820 centred 40 above the screen's centre: the switches stand at
+    # (-130, 220) and (130, 220) on the screen, i.e. at (170, 230) and (430, 230) here.
+    s = Svg(600, 820, ow=4)
+    paper_card(s, 8, 40, 584, 772)
+    ribbon(s, 300, 14, 330, 78, P["maple"], P["maple_dk"])
+    for cx in (170, 430):
+        s.path(rrect(cx - 104, 230 - 104, 208, 208, 40), fill=P["paper_dk"], opacity=0.65)
+        s.path(rrect(cx - 104, 230 - 104, 208, 208, 40), stroke=shade(P["paper_dk"], 0.2), sw=2.5)
+    # The labels under the switches sit on small tags.
+    for cx in (170, 430):
+        s.path(rrect(cx - 96, 348, 192, 46, 23), fill=P["paper"], stroke=shade(P["paper_dk"], 0.15), sw=2.5)
+    # Stitched divider, then the lower half for the way back to the title and the links.
+    s.path("M60,428 L540,428", stroke=P["paper_dk"], sw=4)
+    for x in range(66, 540, 22):
+        s.path(f"M{x},{428} L{x + 10},{428}", stroke=P["wood_dk"], sw=3, opacity=0.6)
+    maple_leaf(s, 300, 428, 0.22, P["maple"], P["maple_dk"], sw=2.4)
+    s.path(rrect(50, 456, 500, 320, 28), fill=P["paper"], opacity=0.8)
+    s.path(rrect(50, 456, 500, 320, 28), stroke=P["paper_dk"], sw=3)
+    s.save_to = "menu_card.svg"
+    return s
+
+
+def speaker(s, cx, cy, on):
+    body = poly([(cx - 40, cy - 14), (cx - 24, cy - 14), (cx - 2, cy - 34), (cx - 2, cy + 34), (cx - 24, cy + 14),
+                 (cx - 40, cy + 14)])
+    s.solid(body, P["cream"], P["paper_dk"], at=0.62, sw=4.5)
+    s.path(f"M{cx - 24},{cy - 14} L{cx - 24},{cy + 14}", stroke=OUTLINE, sw=3)
+    if on:
+        for r in (16, 30):
+            arc = f"M{cx + 8 + r * 0.3},{cy - r} C{cx + 8 + r},{cy - r * 0.6} {cx + 8 + r},{cy + r * 0.6} {cx + 8 + r * 0.3},{cy + r}"
+            s.path(arc, stroke=OUTLINE, sw=11)
+            s.path(arc, stroke=P["cream"], sw=5)
+    else:
+        x = f"M{cx + 12},{cy - 14} L{cx + 40},{cy + 14} M{cx + 40},{cy - 14} L{cx + 12},{cy + 14}"
+        s.path(x, stroke=OUTLINE, sw=13)
+        s.path(x, stroke=P["cream"], sw=6)
+
+
+def notes(s, cx, cy, on):
+    d = (f"M{cx - 22},{cy + 20} L{cx - 22},{cy - 26} L{cx + 26},{cy - 36} L{cx + 26},{cy + 10}")
+    s.path(d, stroke=OUTLINE, sw=11, join="round")
+    s.path(d, stroke=P["cream"], sw=5, join="round")
+    s.path(f"M{cx - 20},{cy - 17} L{cx + 24},{cy - 27}", stroke=OUTLINE, sw=4)
+    for x, y in ((cx - 30, cy + 22), (cx + 18, cy + 12)):
+        s.group(f"rotate(-20 {f(x)} {f(y)})")
+        s.solid(ellipse(x, y, 12, 9), P["cream"], P["paper_dk"], at=0.62, sw=4.5)
+        s.end()
+    if not on:
+        sl = f"M{cx - 40},{cy - 40} L{cx + 40},{cy + 36}"
+        s.path(sl, stroke=OUTLINE, sw=14)
+        s.path(sl, stroke=P["rose"], sw=7)
+
+
+def switch(kind, on):
+    """A sound switch of the menu, 180 x 180: its picture and a slide that show its state."""
+    s = Svg(180, 180, ow=4)
+    if kind == "sound":
+        base, dark = (P["mint"], P["mint_dk"]) if on else (P["grey"], P["grey_dk"])
+    else:
+        base, dark = (P["sky"], P["sky_dk"]) if on else (P["grey"], P["grey_dk"])
+    s.path(rrect(10, 14, 164, 162, 34), fill=INK, opacity=0.3)
+    tile = rrect(8, 8, 164, 162, 34)
+    s.solid(tile, base, dark, at=0.7, x2=0.25, y2=1)
+    s.path(tile, stroke=OUTLINE, sw=4.5)
+    s.path("M22,44 C22,28 30,21 46,21", stroke="#ffffff", sw=5, opacity=0.55)
+    if kind == "sound":
+        speaker(s, 92, 70, on)
+    else:
+        s.group("translate(90,72) scale(1.2) translate(-90,-72)")
+        notes(s, 90, 72, on)
+        s.end()
+    track = rrect(44, 124, 92, 34, 17)
+    s.solid(track, P["green"] if on else P["grey_dk"], shade(P["green"] if on else P["grey_dk"]), at=0.5, x2=0, y2=1, sw=3.5)
+    kx = 118 if on else 62
+    s.solid(ellipse(kx, 141, 19), P["white"], P["paper_dk"], at=0.62, sw=3.5)
+    if on:
+        s.path("M56,141 L64,141", stroke=P["white"], sw=4, opacity=0.9)
+    s.save_to = f"switch_{kind}_{'on' if on else 'off'}.svg"
+    return s
+
+
+# --- how to play ---
+
+def finger(s, tx, ty, scale=1.0):
+    """A pointing hand whose fingertip is at (tx, ty), coming from below right."""
+    s.group(f"translate({f(tx)},{f(ty)}) rotate(-18) scale({f(scale)})")
+    ow = s.ow
+    s.ow = 3.5 / scale
+    parts = [rrect(-8, 0, 16, 50, 8), rrect(-14, 34, 52, 48, 16), rrect(6, 30, 14, 30, 7), rrect(18, 34, 14, 28, 7)]
+    s.union(parts, P["skin"], P["skin_dk"], at=0.62, bbox=(-14, 0, 38, 82))
+    s.line([(8, 44), (8, 56)], sw=s.ow * 0.6)
+    s.line([(20, 46), (20, 58)], sw=s.ow * 0.6)
+    s.path("M-3,6 L-3,24", stroke="#ffffff", sw=s.ow, opacity=0.6)
+    s.solid(rrect(-10, 80, 44, 16, 4), P["sky"], P["sky_dk"], x2=0, y2=1)
+    s.ow = ow
+    s.end()
+
+
+def tap_marks(s, x, y, r=22, n=3):
+    for i in range(n):
+        a = math.radians(-150 + i * 60)
+        s.path(f"M{f(x + r * math.cos(a))},{f(y + r * math.sin(a))} L{f(x + (r + 14) * math.cos(a))},{f(y + (r + 14) * math.sin(a))}",
+               stroke=P["maple"], sw=5)
+
+
+def mini_tile(s, x, y, size, selected=False):
+    d = rrect(x - size / 2, y - size / 2, size, size, size * 0.2)
+    s.solid(d, P["cream"], P["paper"], at=0.72, x2=0, y2=1, sw=3.5)
+    if selected:
+        s.path(rrect(x - size / 2 - 2, y - size / 2 - 2, size + 4, size + 4, size * 0.22), stroke=OUTLINE, sw=9)
+        s.path(rrect(x - size / 2 - 2, y - size / 2 - 2, size + 4, size + 4, size * 0.22), stroke=P["gold"], sw=5)
+
+
+def mini_key(s, cx, cy, k=1.0):
+    s.group(f"translate({f(cx)},{f(cy)}) rotate(-32) scale({f(k)})")
+    s.solid(rrect(-6, -4, 34, 8, 2), P["gold"], P["gold_dk"], x2=0, y2=1, sw=3 / k)
+    s.solid(poly([(18, 3), (24, 3), (24, 11), (18, 11)]), P["gold"], flat=True, sw=3 / k)
+    s.solid(ellipse(-12, 0, 11), P["gold"], P["gold_dk"], at=0.6, sw=3 / k)
+    s.dot(-12, 0, 4, P["gold_dk"])
+    s.end()
+
+
+def howto_card():
+    s = Svg(640, 1000, ow=4)
+    paper_card(s, 10, 40, 620, 950, 40)
+    for x, a in ((130, -8), (510, 8)):
+        s.group(f"rotate({a} {x} 46)")
+        s.path(rrect(x - 52, 28, 104, 36, 4), fill=P["pink_lt"], opacity=0.9)
+        s.path(rrect(x - 52, 28, 104, 36, 4), stroke=P["pink_dk"], sw=2, opacity=0.8)
+        s.end()
+    ribbon(s, 320, 70, 330, 78, P["green"], P["green_dk"])
+    rows = (200, 440, 680)
+    for y in rows:
+        s.path(rrect(48, y, 196, 196, 30), fill=P["paper"], stroke=P["paper_dk"], sw=3)
+    # 1: tap an arrow to look around.
+    y = rows[0]
+    arrow = f"M92,{y + 70} L150,{y + 70} L150,{y + 46} L196,{y + 98} L150,{y + 150} L150,{y + 126} L92,{y + 126} Z"
+    s.solid(arrow, P["maple"], P["maple_dk"], at=0.62, sw=4)
+    s.path(f"M100,{y + 80} L140,{y + 80}", stroke="#ffffff", sw=4, opacity=0.5)
+    tap_marks(s, 150, y + 98)
+    finger(s, 150, y + 102, 0.95)
+    # 2: tap an item to hold it, then tap where it goes.
+    y = rows[1]
+    mini_tile(s, 100, y + 60, 66, selected=True)
+    mini_key(s, 102, y + 60, 0.8)
+    s.solid(rrect(150, y + 110, 70, 64, 14), P["gold"], P["gold_dk"], at=0.6, sw=3.5)
+    s.path(f"M166,{y + 112} L166,{y + 94} C166,{y + 74} 204,{y + 74} 204,{y + 94} L204,{y + 112}",
+           stroke=OUTLINE, sw=12)
+    s.path(f"M166,{y + 112} L166,{y + 94} C166,{y + 74} 204,{y + 74} 204,{y + 94} L204,{y + 112}",
+           stroke=P["steel"], sw=6)
+    s.solid(ellipse(185, y + 136, 7), INK, flat=True, outline=False)
+    s.path(f"M182,{y + 138} L180,{y + 156} L190,{y + 156} L188,{y + 138} Z", fill=INK)
+    s.path(f"M128,{y + 50} C172,{y + 30} 196,{y + 50} 190,{y + 76}", stroke=P["maple"], sw=5)
+    s.path(f"M180,{y + 66} L190,{y + 80} L200,{y + 68}", stroke=P["maple"], sw=5)
+    finger(s, 112, y + 72, 0.8)
+    # 3: double-tap an item to look at it closely.
+    y = rows[2]
+    mini_tile(s, 108, y + 118, 74)
+    mini_key(s, 110, y + 118, 0.9)
+    tap_marks(s, 108, y + 116, 44, 3)
+    tap_marks(s, 108, y + 116, 62, 3)
+    s.solid(ellipse(186, y + 56, 30), tint(P["sky"], 0.55), P["sky"], at=0.6, sw=4)
+    tube(s, f"M206,{y + 78} L226,{y + 100}", 10, P["wood"])
+    s.path(f"M172,{y + 44} C176,{y + 38} 182,{y + 35} 188,{y + 35}", stroke="#ffffff", sw=4, opacity=0.8)
+    finger(s, 118, y + 128, 0.8)
+    # The tap-to-close line at the foot.
+    s.path("M70,926 L570,926", stroke=P["paper_dk"], sw=3)
+    for x in range(78, 570, 22):
+        s.path(f"M{x},926 L{x + 10},926", stroke=P["wood_dk"], sw=3, opacity=0.5)
+    s.save_to = "howto_card.svg"
+    return s
+
+
+def main(out):
+    for make in (top_bar, item_bar, banner, lambda: bar_arrow("left"), lambda: bar_arrow("right"),
+                 close_button, settings_button, zoom_panel, menu_card,
+                 lambda: switch("sound", True), lambda: switch("sound", False),
+                 lambda: switch("music", True), lambda: switch("music", False), howto_card):
+        s = make()
+        s.save(out("ui", s.save_to))
