@@ -74,6 +74,9 @@ public:
     static void play(engine::AudioSource* source) { source->playOneShot(); }
     void startRoutine(engine::Routine r);
 
+    // One dial lock's rules: its dials, gate, success and key (game/exploration/dial_locks.cpp).
+    struct DialLock;
+
 private:
     // The sound bank, bound at start-up by the order the sources are attached to this
     // object (index 12 is the cloth sound, 13 the gulp sound).
@@ -101,6 +104,23 @@ private:
     void logProgressKeys() const;
     void applyRestoreRules();
     void bindSoundBank();
+
+    // The dial locks' checks: each turns one dial (by its index) and opens the lock on its
+    // target; the pantry lock turns its dials forward with PPANumbers, backward with PPBNumbers.
+    void checkDial(const DialLock& lock, int dial, int step);
+    void CCANumbers(int dial);
+    void FFRNumbers(int dial);
+    void PPANumbers(int dial);
+    void PPBNumbers(int dial);
+    void LLINumbers(int dial);
+    void BBANumbers(int dial);
+    void DDRNumbers(int dial);
+    void GGNumbers(int dial);
+    void GGCNumbers(int dial);
+    void CCRNumbers(int dial);
+    void SSPNumbers(int dial);
+    void CKKNumbers(int dial);
+    void GGFNumbers(int dial);
 };
 
 }  // namespace game

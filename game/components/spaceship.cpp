@@ -1,0 +1,4 @@
+#include "game/components/spaceship.hpp"
+
+using game::Spaceship;
+REGISTER_COMPONENT(Spaceship)
