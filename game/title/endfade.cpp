@@ -1,0 +1,4 @@
+#include "game/title/endfade.hpp"
+
+using game::Endfade;
+REGISTER_COMPONENT(Endfade)
