@@ -16,12 +16,12 @@ def thin(s):
 
 def eyeliner(s):
     s.group("rotate(-38 50 50)")
-    s.solid(rrect(8, 42, 12, 16, 5), P["plum_dk"], flat=True)
-    s.solid(rrect(16, 43, 52, 14, 3), P["plum"], at=0.55, x2=0, y2=1)
-    s.solid(rrect(66, 42.5, 7, 15, 1.5), P["gold"], x2=0, y2=1)
-    s.solid(poly([(73, 43), (89, 50), (73, 57)]), P["wood_lt"], x2=0, y2=1)
-    s.solid(poly([(83.5, 47.5), (90, 50), (83.5, 52.5)]), P["black"], flat=True)
-    s.shine(f"M21,46.5 L62,46.5", sw=s.ow * 0.9)
+    s.solid(rrect(6, 40, 13, 20, 6), P["plum_dk"], flat=True)
+    s.solid(rrect(15, 41, 53, 18, 3.5), P["plum"], at=0.55, x2=0, y2=1)
+    s.solid(rrect(66, 40.5, 8, 19, 1.5), P["gold"], x2=0, y2=1)
+    s.solid(poly([(74, 41), (92, 50), (74, 59)]), P["wood_lt"], x2=0, y2=1)
+    s.solid(poly([(85, 46.5), (92.5, 50), (85, 53.5)]), P["black"], flat=True)
+    s.shine(f"M20,45.5 L62,45.5", sw=s.ow * 0.9)
     if s.big:
         for x in (28, 40, 52):
             s.line([(x, 52.5), (x + 6, 52.5)], sw=thin(s), colour=P["plum_dk"])
@@ -294,14 +294,14 @@ def trash(s):
 
 def driver(s):
     s.group("rotate(-40 50 50)")
-    s.solid(poly([(48, 46.5), (83, 46.5), (92, 48.5), (92, 51.5), (83, 53.5), (48, 53.5)]),
+    s.solid(poly([(48, 45), (82, 45), (93, 48), (93, 52), (82, 55), (48, 55)]),
             P["steel"], P["steel_dk"], x2=0, y2=1)
-    s.solid(rrect(40, 43, 9, 14, 2), P["steel_dk"], flat=True)
-    handle = rrect(8, 39, 34, 22, 10)
+    s.solid(rrect(40, 41, 10, 18, 2), P["steel_dk"], flat=True)
+    handle = rrect(5, 36, 38, 28, 12)
     s.solid(handle, P["maple"], P["maple_dk"], x2=0, y2=1)
-    for y in (45, 50, 55):
-        s.line([(14, y), (36, y)], sw=thin(s), colour=P["maple_dk"])
-    s.shine("M14,42.5 L32,42.5", sw=s.ow * 0.8)
+    for y in (44, 50, 56):
+        s.line([(12, y), (36, y)], sw=thin(s), colour=P["maple_dk"])
+    s.shine("M12,40 L32,40", sw=s.ow * 0.8)
     s.end()
 
 
@@ -317,9 +317,9 @@ def handle(s):
 
 def match(s):
     s.solid(rrect(42, 44, 48, 28, 3), P["wood_lt"], P["wood"], x2=0, y2=1)
-    for i, y in enumerate((50, 55, 60, 65)):
-        tube(s, f"M46,{y} L{80 + (i % 2) * 3},{y}", 2.4, P["cream"], sw=thin(s) * 0.8)
-        s.solid(ellipse(82 + (i % 2) * 3, y, 3.4, 2.8), P["red"], flat=True, sw=thin(s))
+    for i, y in enumerate((51, 58, 65)):
+        tube(s, f"M46,{y} L{80 + (i % 2) * 3},{y}", 3, P["cream"], sw=thin(s) * 0.8)
+        s.solid(ellipse(83 + (i % 2) * 3, y, 4.4, 3.4), P["red"], flat=True, sw=thin(s))
     sleeve = rrect(8, 38, 56, 40, 4)
     s.solid(sleeve, P["maple"], P["maple_dk"], at=0.6)
     s.solid(rrect(16, 46, 40, 24, 3), P["cream"], flat=True, sw=thin(s))
@@ -504,10 +504,10 @@ def piece(s):
 
 def knife(s):
     s.group("rotate(-36 50 50)")
-    blade = "M40,43 L86,43 C92,43 93,51 88,55 C84,58 78,58 72,58 L40,58 Z"
+    blade = "M40,40 L86,40 C94,40 95,52 89,56 C84,60 78,60 72,60 L40,60 Z"
     s.solid(blade, P["steel"], P["steel_dk"], at=0.6, x2=0, y2=1)
-    s.path("M44,55 L80,55", stroke=P["steel_dk"], sw=thin(s))
-    handle = rrect(8, 43, 34, 15, 6.5)
+    s.path("M44,56 L80,56", stroke=P["steel_dk"], sw=thin(s))
+    handle = rrect(5, 41, 37, 19, 8)
     s.solid(handle, P["pink"], P["pink_dk"], x2=0, y2=1)
     for x in (18, 32):
         s.dot(x, 50.5, 2, P["steel"])

@@ -134,7 +134,6 @@ def plate(panel):
     s.path(u, stroke=INK, sw=44, opacity=0.25)
     tube(s, u, 36, metal, sw=4.5)
     s.path(f"M{mid - sx - 8},{by0 - 8} L{mid - sx - 8},{ytop + sx * 0.9}", stroke="#ffffff", sw=6, opacity=0.6)
-    s.path(f"M{mid - sx + 12},{by0 - 10} L{mid - sx + 12},{by0 - 30}", stroke=shade(metal, 0.3), sw=5, opacity=0.6)
     # The body, its drop shadow and bevel.
     body = rrect(bx0, by0, bw, bh, 42)
     s.path(rrect(bx0 + 6, by0 + 10, bw, bh, 42), fill=INK, opacity=0.35)

@@ -60,21 +60,23 @@ def top_bar():
 
 
 def item_bar():
+    """A wooden shelf with one long recessed tray: the slots sit in it however the bar packs
+    them (seven across, or five between the page arrows)."""
     s = Svg(720, 140, ow=4)
     s.path("M0,0 L720,0 L720,140 L0,140 Z", fill=P["wood_dk"])
     s.path("M0,0 L720,0 L720,16 L0,16 Z", fill=P["wood"])
     s.path("M0,124 L720,124 L720,140 L0,140 Z", fill=shade(P["wood_dk"], 0.2))
-    wood_grain(s, 0, 720, (40, 104), shade(P["wood_dk"], 0.3), 0.35)
     s.path("M0,3 L720,3", stroke=OUTLINE, sw=6)
     s.path("M0,9 L720,9", stroke="#ffffff", sw=2.5, opacity=0.3)
-    well = shade(P["wood_dk"], 0.28)
-    for x in SLOT_X:
-        d = rrect(x - 47, 70 - 47, 94, 94, 19)
-        s.path(d, fill=well)
-        s.path(crescent_box(x, 70, 47), fill=shade(well, 0.3))
-        s.path(d, stroke=OUTLINE, sw=3)
-        s.path(f"M{x - 30},{70 + 44} L{x + 30},{70 + 44}", stroke=P["wood_lt"], sw=2.5, opacity=0.6)
-        s.dot(x, 70, 5, shade(well, 0.2), opacity=0.8)
+    tray = shade(P["wood_dk"], 0.26)
+    x0, y0, x1, y1 = 2, 16, 718, 124
+    s.path(rrect(x0, y0, x1 - x0, y1 - y0, 20), fill=tray)
+    s.path(f"M{x0 + 4},{y1 - 20} L{x0 + 4},{y0 + 20} C{x0 + 4},{y0 + 9} {x0 + 9},{y0 + 4} {x0 + 20},{y0 + 4} "
+           f"L{x1 - 20},{y0 + 4} L{x1 - 24},{y0 + 12} L{x0 + 22},{y0 + 12} C{x0 + 15},{y0 + 12} {x0 + 12},{y0 + 15} "
+           f"{x0 + 12},{y0 + 22} Z", fill=shade(tray, 0.3))
+    wood_grain(s, 14, 706, (50, 76, 100), shade(tray, 0.25), 0.4, sw=3, wobble=4)
+    s.path(f"M{x0 + 24},{y1 + 2} L{x1 - 24},{y1 + 2}", stroke=P["wood_lt"], sw=2.5, opacity=0.6)
+    s.path(rrect(x0, y0, x1 - x0, y1 - y0, 20), stroke=OUTLINE, sw=3.5)
     s.path("M0,137 L720,137", stroke=OUTLINE, sw=6)
     s.save_to = "itembar_bg.svg"
     return s
@@ -331,53 +333,76 @@ def mini_key(s, cx, cy, k=1.0):
     s.end()
 
 
+HOWTO_ROWS = [150 + k * 188 for k in range(4)]  # the tops of the four rows, each 176 tall
+
+
 def howto_card():
+    """How to play: four rows, each a small picture on the left with its words (Texts in the
+    scene) on the right: look around, pick and use, look closely, dials and hints."""
     s = Svg(640, 1000, ow=4)
-    paper_card(s, 10, 40, 620, 950, 40)
-    for x, a in ((130, -8), (510, 8)):
-        s.group(f"rotate({a} {x} 46)")
-        s.path(rrect(x - 52, 28, 104, 36, 4), fill=P["pink_lt"], opacity=0.9)
-        s.path(rrect(x - 52, 28, 104, 36, 4), stroke=P["pink_dk"], sw=2, opacity=0.8)
+    paper_card(s, 10, 20, 620, 970, 40)
+    for x, a in ((110, -8), (530, 8)):
+        s.group(f"rotate({a} {x} 26)")
+        s.path(rrect(x - 46, 10, 92, 34, 4), fill=P["pink_lt"], opacity=0.9)
+        s.path(rrect(x - 46, 10, 92, 34, 4), stroke=P["pink_dk"], sw=2, opacity=0.8)
         s.end()
-    ribbon(s, 320, 70, 330, 78, P["green"], P["green_dk"])
-    rows = (200, 440, 680)
-    for y in rows:
-        s.path(rrect(48, y, 196, 196, 30), fill=P["paper"], stroke=P["paper_dk"], sw=3)
-    # 1: tap an arrow to look around.
-    y = rows[0]
-    arrow = f"M92,{y + 70} L150,{y + 70} L150,{y + 46} L196,{y + 98} L150,{y + 150} L150,{y + 126} L92,{y + 126} Z"
+    ribbon(s, 320, 42, 440, 78, P["green"], P["green_dk"])
+    for y in HOWTO_ROWS:
+        s.path(rrect(44, y, 176, 176, 30), fill=P["paper"], stroke=P["paper_dk"], sw=3)
+    for y in HOWTO_ROWS[1:]:
+        s.path(f"M244,{y - 6} L600,{y - 6}", stroke=P["paper_dk"], sw=2.5, opacity=0.8)
+    # 1: tap an arrow (or anything) to look around.
+    y = HOWTO_ROWS[0]
+    arrow = f"M78,{y + 64} L136,{y + 64} L136,{y + 40} L182,{y + 92} L136,{y + 144} L136,{y + 120} L78,{y + 120} Z"
     s.solid(arrow, P["maple"], P["maple_dk"], at=0.62, sw=4)
-    s.path(f"M100,{y + 80} L140,{y + 80}", stroke="#ffffff", sw=4, opacity=0.5)
-    tap_marks(s, 150, y + 98)
-    finger(s, 150, y + 102, 0.95)
+    s.path(f"M86,{y + 74} L126,{y + 74}", stroke="#ffffff", sw=4, opacity=0.5)
+    tap_marks(s, 136, y + 92)
+    finger(s, 136, y + 96, 0.85)
     # 2: tap an item to hold it, then tap where it goes.
-    y = rows[1]
-    mini_tile(s, 100, y + 60, 66, selected=True)
-    mini_key(s, 102, y + 60, 0.8)
-    s.solid(rrect(150, y + 110, 70, 64, 14), P["gold"], P["gold_dk"], at=0.6, sw=3.5)
-    s.path(f"M166,{y + 112} L166,{y + 94} C166,{y + 74} 204,{y + 74} 204,{y + 94} L204,{y + 112}",
-           stroke=OUTLINE, sw=12)
-    s.path(f"M166,{y + 112} L166,{y + 94} C166,{y + 74} 204,{y + 74} 204,{y + 94} L204,{y + 112}",
-           stroke=P["steel"], sw=6)
-    s.solid(ellipse(185, y + 136, 7), INK, flat=True, outline=False)
-    s.path(f"M182,{y + 138} L180,{y + 156} L190,{y + 156} L188,{y + 138} Z", fill=INK)
-    s.path(f"M128,{y + 50} C172,{y + 30} 196,{y + 50} 190,{y + 76}", stroke=P["maple"], sw=5)
-    s.path(f"M180,{y + 66} L190,{y + 80} L200,{y + 68}", stroke=P["maple"], sw=5)
-    finger(s, 112, y + 72, 0.8)
+    y = HOWTO_ROWS[1]
+    mini_tile(s, 90, y + 52, 62, selected=True)
+    mini_key(s, 92, y + 52, 0.75)
+    s.solid(rrect(136, y + 100, 64, 58, 13), P["gold"], P["gold_dk"], at=0.6, sw=3.5)
+    shackle = f"M151,{y + 102} L151,{y + 88} C151,{y + 68} 185,{y + 68} 185,{y + 88} L185,{y + 102}"
+    s.path(shackle, stroke=OUTLINE, sw=12)
+    s.path(shackle, stroke=P["steel"], sw=6)
+    s.solid(ellipse(168, y + 124, 6.5), INK, flat=True, outline=False)
+    s.path(f"M165,{y + 126} L163,{y + 142} L173,{y + 142} L171,{y + 126} Z", fill=INK)
+    s.path(f"M120,{y + 38} C160,{y + 20} 186,{y + 36} 184,{y + 62}", stroke=P["maple"], sw=5)
+    s.path(f"M174,{y + 54} L184,{y + 68} L194,{y + 55}", stroke=P["maple"], sw=5)
+    finger(s, 100, y + 62, 0.75)
     # 3: double-tap an item to look at it closely.
-    y = rows[2]
-    mini_tile(s, 108, y + 118, 74)
-    mini_key(s, 110, y + 118, 0.9)
-    tap_marks(s, 108, y + 116, 44, 3)
-    tap_marks(s, 108, y + 116, 62, 3)
-    s.solid(ellipse(186, y + 56, 30), tint(P["sky"], 0.55), P["sky"], at=0.6, sw=4)
-    tube(s, f"M206,{y + 78} L226,{y + 100}", 10, P["wood"])
-    s.path(f"M172,{y + 44} C176,{y + 38} 182,{y + 35} 188,{y + 35}", stroke="#ffffff", sw=4, opacity=0.8)
-    finger(s, 118, y + 128, 0.8)
+    y = HOWTO_ROWS[2]
+    mini_tile(s, 98, y + 108, 70)
+    mini_key(s, 100, y + 108, 0.85)
+    tap_marks(s, 98, y + 106, 42, 3)
+    tap_marks(s, 98, y + 106, 58, 3)
+    s.solid(ellipse(172, y + 52, 28), tint(P["sky"], 0.55), P["sky"], at=0.6, sw=4)
+    tube(s, f"M191,{y + 72} L209,{y + 92}", 10, P["wood"])
+    s.path(f"M159,{y + 40} C163,{y + 34} 169,{y + 31} 175,{y + 31}", stroke="#ffffff", sw=4, opacity=0.8)
+    finger(s, 108, y + 118, 0.75)
+    # 4: each tap turns a dial; the light bulb is the hint.
+    y = HOWTO_ROWS[3]
+    s.solid(rrect(62, y + 48, 74, 74, 16), OUTLINE, flat=True, outline=False)
+    s.solid(rrect(68, y + 52, 62, 62, 11), P["cream"], "#f3e1c4", at=0.62, x2=0, y2=1, outline=False)
+    s.path(poly(star_pts(99, y + 84, 20, 9, 5)), fill=P["butter"], stroke=OUTLINE, sw=3)
+    turn = f"M60,{y + 40} C76,{y + 18} 122,{y + 18} 138,{y + 40}"
+    s.path(turn, stroke=P["maple"], sw=5)
+    s.path(f"M128,{y + 26} L139,{y + 42} L122,{y + 46}", stroke=P["maple"], sw=5)
+    bulb = f"M178,{y + 118} C178,{y + 104} 160,{y + 96} 160,{y + 78} C160,{y + 60} 196,{y + 60} 196,{y + 78} C196,{y + 96} 178,{y + 104} 178,{y + 118} Z"
+    s.solid(ellipse(178, y + 80, 20), P["butter"], P["butter_dk"], at=0.62, sw=3.5)
+    s.solid(rrect(168, y + 98, 20, 22, 5), P["steel"], P["steel_dk"], x2=0, y2=1, sw=3)
+    s.path(f"M170,{y + 106} L186,{y + 106} M170,{y + 112} L186,{y + 112}", stroke=P["steel_dk"], sw=2)
+    s.path(f"M172,{y + 72} C174,{y + 66} 178,{y + 64} 182,{y + 64}", stroke="#ffffff", sw=4, opacity=0.8)
+    for i in range(5):
+        a = math.radians(-160 + i * 35)
+        s.path(f"M{f(178 + 28 * math.cos(a))},{f(y + 80 + 28 * math.sin(a))} L{f(178 + 38 * math.cos(a))},{f(y + 80 + 38 * math.sin(a))}",
+               stroke=P["gold_dk"], sw=4)
+    del bulb
     # The tap-to-close line at the foot.
-    s.path("M70,926 L570,926", stroke=P["paper_dk"], sw=3)
+    s.path("M70,912 L570,912", stroke=P["paper_dk"], sw=3)
     for x in range(78, 570, 22):
-        s.path(f"M{x},926 L{x + 10},926", stroke=P["wood_dk"], sw=3, opacity=0.5)
+        s.path(f"M{x},912 L{x + 10},912", stroke=P["wood_dk"], sw=3, opacity=0.5)
     s.save_to = "howto_card.svg"
     return s
 
