@@ -47,6 +47,7 @@ def fish(s):
 
 
 def hand(s):
+    s.group("translate(4,0)")
     parts = [rrect(33, 20, 10, 36, 5), rrect(44, 14, 10, 40, 5), rrect(55, 17, 10, 38, 5),
              rrect(65.5, 26, 9, 30, 4.5), rrect(31, 40, 44, 38, 14)]
     thumb = rrect(12, 56, 28, 11, 5.5)
@@ -65,6 +66,7 @@ def hand(s):
         s.outline("M44,62 C48,66 54,66 58,62", sw=thin(s) * 0.8)
     s.shine("M38,24 L38,36", sw=s.ow * 0.9, opacity=0.6)
     s.shine("M49,19 L49,30", sw=s.ow * 0.9, opacity=0.6)
+    s.end()
 
 
 def lips(s):
@@ -94,17 +96,23 @@ def eye(s):
 
 
 def bac(s):
-    s.solid(poly([(6, 70), (28, 58), (30, 76), (8, 78)]), P["steel"], P["steel_dk"], x2=0, y2=1)
-    tube(s, "M60,44 C58,18 90,14 88,48", 9, P["mint_dk"])
-    s.solid(rrect(26, 48, 26, 32, 7), tint(P["sky"], 0.3), P["sky"], at=0.55)
-    s.path("M30,66 C36,62 42,70 48,66 L48,74 L30,74 Z", fill=P["grey_dk"], opacity=0.6)
-    s.solid(rrect(48, 40, 40, 42, 12), P["mint"], P["mint_dk"], at=0.6)
-    s.dot(76, 52, 4.5, P["red"])
-    s.outline(ellipse(76, 52, 4.5), sw=thin(s))
-    for y in (62, 68, 74):
-        s.line([(58, y), (70, y)], sw=thin(s), colour=P["mint_dk"])
-    s.shine("M53,48 C55,44 58,43 62,43", sw=s.ow * 0.9)
-    s.shine("M30,54 L30,62", sw=s.ow * 0.8, opacity=0.7)
+    # A hand vacuum lying on its side: long nozzle, clear dust bin, motor and grip.
+    s.group("translate(-3,-4)")
+    tube(s, "M54,48 C55,37 62,33 74,33 C86,33 92,38 92,54", 9, P["mint_dk"])
+    s.path("M60,41 C62,38 66,37 72,37", stroke="#ffffff", sw=2, opacity=0.5)
+    s.solid(poly([(4, 68), (30, 57), (30, 75), (6, 78)]), P["steel"], P["steel_dk"], x2=0, y2=1)
+    s.line([(10, 75), (26, 72)], sw=thin(s), colour=P["steel_dk"])
+    s.solid(rrect(26, 50, 26, 30, 8), tint(P["sky"], 0.3), P["sky"], at=0.55)
+    s.path("M30,68 C36,64 42,72 48,68 L48,76 L30,76 Z", fill=P["grey_dk"], opacity=0.6)
+    body = "M46,46 L76,44 C90,44 95,56 93,65 C91,75 82,80 72,80 L46,80 Z"
+    s.solid(body, P["mint"], P["mint_dk"], at=0.6)
+    s.dot(66, 56, 4, P["red"])
+    s.outline(ellipse(66, 56, 4), sw=thin(s))
+    for y in (64, 69, 74):
+        s.line([(76, y), (86, y)], sw=thin(s), colour=P["mint_dk"])
+    s.shine("M51,51 L64,50", sw=s.ow * 0.9)
+    s.shine("M30,56 L30,64", sw=s.ow * 0.8, opacity=0.7)
+    s.end()
 
 
 def towel(s):

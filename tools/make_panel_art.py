@@ -272,6 +272,21 @@ def stage_doily(s):
         s.dot(240 + 196 * math.cos(a), 240 + 131 * math.sin(a), 4.5, P["paper"])
 
 
+def letter_paper():
+    """The letter's sheet in its zoom panel (520 x 700); its words are a Text on top."""
+    s = Svg(520, 700, ow=4)
+    s.path(rrect(16, 18, 496, 676, 14), fill=INK, opacity=0.3)
+    sheet = rrect(8, 8, 496, 676, 14)
+    s.path(sheet, fill=s.two_tone(P["cream"], P["paper"], at=0.5, x2=0, y2=1))
+    s.path("M10,346 L502,346", stroke=P["paper_dk"], sw=3, opacity=0.8)
+    s.path("M10,350 L502,350", stroke="#ffffff", sw=2, opacity=0.7)
+    for i, c in enumerate((P["pink"], P["sky"], P["butter"], P["mint"])):
+        s.path(f"M{18 + i * 12},{660} L{40 + i * 12},{640}", stroke=c, sw=6)
+    s.path(sheet, stroke=OUTLINE, sw=4)
+    ui_art.maple_leaf(s, 462, 646, 0.3, P["maple"], P["maple_dk"], sw=2.4, rot=14)
+    s.save(out("items", "letter_paper.svg"))
+
+
 def main():
     for name, draw in ITEMS.items():
         icon(name, draw)
@@ -286,6 +301,7 @@ def main():
     stage("match", stage_tray)
     stage("delete", stage_mat)
     stage("chocolate", stage_doily)
+    letter_paper()
     ui_art.main(out)
     lock_art.main(out)
     print("wrote the item, panel and lock art to", ROOT)
