@@ -10,9 +10,12 @@ namespace {
 
 using StartupTest = gametest::GameSceneTest;
 
+// The start-up's key values, as they stand among the other lines of the start (the ad
+// placements write theirs too).
 std::vector<std::string> logged(const engine::LogCapture& log) {
     std::vector<std::string> out;
-    for (auto& l : log.lines()) out.push_back(l.text);
+    for (auto& l : log.lines())
+        if (l.text == "true" || l.text == "false") out.push_back(l.text);
     return out;
 }
 
