@@ -17,6 +17,12 @@ void LocalizeText::SetLanguageUI() {
     if (auto* label = object().get<engine::Text>(); label && !text.empty()) label->text = text;
 }
 
+void LocalizeText::chooseOnce() {
+    if (chosen_) return;
+    chosen_ = true;
+    SetLanguageUI();
+}
+
 void LocalizeText::describe(engine::Describe<LocalizeText>& d) {
     BIND_FIELD(d, m_image_jp);
     BIND_FIELD(d, m_image_en);

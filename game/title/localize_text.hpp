@@ -1,7 +1,8 @@
 #pragma once
 // A label or picture in the system's language: the Japanese version on a Japanese system,
-// the English one on every other. Chosen once, at start-up; a change of language shows at
-// the next start of the scene.
+// the English one on every other. Chosen once, at start-up, or as soon as the label comes on
+// screen if that is earlier (a label on a panel that opens later would otherwise show its
+// scene text for a frame); a change of language shows at the next start of the scene.
 #include <string>
 
 #include "engine/assets.hpp"
@@ -20,8 +21,13 @@ public:
     std::string m_text_jp;
     std::string m_text_en;
 
-    void start() override { SetLanguageUI(); }
+    void onEnable() override { chooseOnce(); }
+    void start() override { chooseOnce(); }
     void SetLanguageUI();
+
+private:
+    void chooseOnce();
+    bool chosen_ = false;
 };
 
 }  // namespace game

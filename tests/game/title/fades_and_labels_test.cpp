@@ -179,4 +179,17 @@ TEST_F(OneObject, AVersionTheSceneLeavesOutLeavesThatComponentAsDrawn) {
     EXPECT_EQ(text->text, "Continue");
 }
 
+TEST_F(OneObject, ALabelOnAPanelThatOpensLaterIsInItsLanguageTheMomentItShows) {
+    engine::Text* text = nullptr;
+    start([&](engine::SceneObject& o) {
+        o.setActive(false);
+        text = engine::addComponent<engine::Text>(o);
+        text->text = "はい";
+        engine::addComponent<game::LocalizeText>(o)->m_text_en = "Yes";
+    });
+    EXPECT_EQ(text->text, "はい");
+    thing().show();
+    EXPECT_EQ(text->text, "Yes");
+}
+
 }  // namespace
