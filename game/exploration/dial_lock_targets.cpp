@@ -65,10 +65,6 @@ void DialLockTargets::describe(engine::Describe<DialLockTargets>& d) {
                 ctx.error(value.line, "no dial lock named '" + lock + "'; the dial locks are " + lockNames());
                 continue;
             }
-            if (t.targets_.count(lock)) {
-                ctx.error(value.line, "a second target for dial lock '" + lock + "'");
-                continue;
-            }
             std::vector<int> values;
             if (readTarget(value, *shape, values, ctx)) t.setTarget(lock, std::move(values));
         }

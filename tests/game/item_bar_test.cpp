@@ -27,13 +27,20 @@ const Item kItems[] = {
     {"towel", {"earBig", "eyeBig", "handBig", "lipsBig"}},
     {"ear", {"eyeBig", "fishBig", "handBig", "bacBig", "lipsBig", "eyelinerBig", "towelBig"}},
     {"chocolate", {}},
-    {"ketchup", {"dollBig", "chewBig", "gumBig", "tatBig", "lunchBig", "trashBig", "driverBig", "bandageBig", "handleBig", "matchBig", "deleteBig", "yellowBig", "keyBig", "carkeyBig", "dollarBig", "wineBig", "spiceBig", "kindnessBig"}},
-    {"doll", {"chewBig", "gumBig", "tatBig", "lunchBig", "ketchupBig", "smileBig", "bandageBig", "trashBig", "driverBig", "handleBig", "matchBig", "deleteBig", "yellowBig", "keyBig", "carkeyBig", "dollarBig", "wineBig", "spiceBig", "kindnessBig", "recordBig", "birthdayBig"}},
+    {"ketchup",
+     {"dollBig", "chewBig", "gumBig", "tatBig", "lunchBig", "trashBig", "driverBig", "bandageBig", "handleBig",
+      "matchBig", "deleteBig", "yellowBig", "keyBig", "carkeyBig", "dollarBig", "wineBig", "spiceBig", "kindnessBig"}},
+    {"doll",
+     {"chewBig", "gumBig", "tatBig", "lunchBig", "ketchupBig", "smileBig", "bandageBig", "trashBig", "driverBig",
+      "handleBig", "matchBig", "deleteBig", "yellowBig", "keyBig", "carkeyBig", "dollarBig", "wineBig", "spiceBig",
+      "kindnessBig", "recordBig", "birthdayBig"}},
     {"gum", {"dollBig", "ketchupBig"}},
     {"chew", {"dollBig", "ketchupBig"}},
     {"tat", {"dollBig", "ketchupBig"}},
     {"lunch", {"dollBig", "ketchupBig"}},
-    {"smile", {"dollBig", "bandageBig", "trashBig", "driverBig", "handleBig", "matchBig", "deleteBig", "yellowBig", "keyBig", "carkeyBig", "dollarBig", "wineBig", "spiceBig", "kindnessBig"}},
+    {"smile",
+     {"dollBig", "bandageBig", "trashBig", "driverBig", "handleBig", "matchBig", "deleteBig", "yellowBig", "keyBig",
+      "carkeyBig", "dollarBig", "wineBig", "spiceBig", "kindnessBig"}},
     {"bandage", {"smileBig", "dollBig", "ketchupBig", "trashBig", "matchBig"}},
     {"trash", {"bandageBig", "smileBig", "dollBig", "ketchupBig", "matchBig"}},
     {"driver", {"smileBig", "dollBig", "ketchupBig", "matchBig"}},
@@ -109,8 +116,11 @@ TEST_F(ItemBarTest, ATapSelectsTheItemAndOnlyIt) {
         tap(item.name + "_item");  // again: it stays selected
         EXPECT_TRUE(toggle(item.name).isOn());
         EXPECT_TRUE(object((item.name + "selected").c_str()).activeInHierarchy()) << "its highlight";
-        for (const Item& other : kItems)
-            if (other.name != item.name) EXPECT_FALSE(toggle(other.name).isOn()) << other.name;
+        for (const Item& other : kItems) {
+            if (other.name != item.name) {
+                EXPECT_FALSE(toggle(other.name).isOn()) << other.name;
+            }
+        }
         EXPECT_FALSE(object("emptytoggle").get<engine::Toggle>()->isOn());
         slot(item.name).hide();
     }
