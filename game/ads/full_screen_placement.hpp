@@ -5,6 +5,7 @@
 // not retried: the placement stays without an ad until its scene starts again. Every line
 // it logs comes from the placement's own PlacementLines.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,15 +64,15 @@ protected:
         loadAd();
     }
 
-    // The start of every load: the used ad goes, so nothing can be shown until the new one is in.
-    void releaseAd() {
-        if (heldAd()) heldAd()->destroy();
-        heldAd().reset();
-    }
+    using LoadCall = void (engine::AdsSdk::*)(const std::string&, const engine::AdRequest&,
+                                              std::function<void(std::shared_ptr<Ad>, std::optional<engine::AdError>)>);
 
-    engine::AdRequest request() const {
-        const auto& words = systemIsJapanese(engine().device()) ? keywords_.japanese : keywords_.other;
-        return engine::AdRequest{{words[0], words[1]}};
+    // Every load starts by dropping the used ad, so nothing can be shown until the new one is
+    // in; `loaded` gets the SDK's answer.
+    template <class Loaded>
+    void requestLoad(LoadCall call, Loaded loaded) {
+        releaseAd();
+        (engine().ads().*call)(adUnitId, request(), guarded(std::move(loaded)));
     }
 
     // The load's completion.
@@ -97,6 +98,16 @@ protected:
     }
 
 private:
+    void releaseAd() {
+        if (heldAd()) heldAd()->destroy();
+        heldAd().reset();
+    }
+
+    engine::AdRequest request() const {
+        const auto& words = systemIsJapanese(engine().device()) ? keywords_.japanese : keywords_.other;
+        return engine::AdRequest{{words[0], words[1]}};
+    }
+
     void reload() {
         engine::logInfo(lines_.reloading);
         loadAd();

@@ -29,10 +29,8 @@ void GoogleAds1::start() {
 }
 
 void GoogleAds1::LoadInterstitialAd() {
-    releaseAd();
-    engine().ads().loadInterstitial(adUnitId, request(), guarded([this](auto ad, auto error) {
-        OnInterstitialAdLoaded(std::move(ad), std::move(error));
-    }));
+    requestLoad(&engine::AdsSdk::loadInterstitial,
+                [this](auto ad, auto error) { OnInterstitialAdLoaded(std::move(ad), std::move(error)); });
 }
 
 void GoogleAds1::OnInterstitialAdLoaded(std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {

@@ -28,10 +28,8 @@ GoogleAds3::GoogleAds3() : FullScreenPlacement(kLines, kKeywords) {}
 void GoogleAds3::start() { begin(settings().rewardedAdUnit); }
 
 void GoogleAds3::LoadRewardedAd() {
-    releaseAd();
-    engine().ads().loadRewarded(adUnitId, request(), guarded([this](auto ad, auto error) {
-        OnRewardedAdLoaded(std::move(ad), std::move(error));
-    }));
+    requestLoad(&engine::AdsSdk::loadRewarded,
+                [this](auto ad, auto error) { OnRewardedAdLoaded(std::move(ad), std::move(error)); });
 }
 
 void GoogleAds3::OnRewardedAdLoaded(std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
