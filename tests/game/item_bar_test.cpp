@@ -176,6 +176,16 @@ TEST_F(ItemBarTest, TheCloseButtonPutsAwayEveryItemPanelAndTheLetterOnly) {
     }
 }
 
+TEST_F(ItemBarTest, TheCloseHandlerWithNothingOpenChangesNothing) {
+    pickUp({"hand"});
+    tap("hand_item");
+    std::vector<std::pair<engine::SceneObject*, bool>> before;
+    scene().forEachObject([&](engine::SceneObject& o) { before.emplace_back(&o, o.activeSelf()); });
+    call("Pushitemclose");
+    for (auto& [o, active] : before) EXPECT_EQ(o->activeSelf(), active) << o->name();
+    EXPECT_TRUE(toggle("hand").isOn());
+}
+
 // A used-up item keeps its toggle on after its slot has gone; only the slot on screen with
 // the toggle on counts as holding it.
 TEST_F(ItemBarTest, HoldingNeedsTheToggleOnAndTheSlotOnScreen) {
