@@ -10,12 +10,13 @@ namespace {
 
 using StartupTest = gametest::GameSceneTest;
 
-// The start-up's key values, as they stand among the other lines of the start (the ad
-// placements write theirs too).
+// The start-up's 88 key values. The controller starts first in the scene, so they are the
+// first true/false lines of the start; the ad placements and the opening write after them.
 std::vector<std::string> logged(const engine::LogCapture& log) {
     std::vector<std::string> out;
     for (auto& l : log.lines())
-        if (l.text == "true" || l.text == "false") out.push_back(l.text);
+        if ((l.text == "true" || l.text == "false") && out.size() < game::kLoggedProgressKeys.size())
+            out.push_back(l.text);
     return out;
 }
 
