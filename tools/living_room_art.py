@@ -2054,7 +2054,7 @@ def room4():
 def monday_closeup():
     s = Svg()
     closeup_shell(s, k=2.6, wain_y=760)
-    x0, y0, w, h = 105, 265, 510, 390
+    x0, y0, w, h = 105, 205, 510, 390
     monday_frame(s, x0, y0, w, h, 5, 1, t=26)
     save(s, "roommonday", "Roommonday")
     for v in (1, 2):
