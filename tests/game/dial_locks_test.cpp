@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/components.hpp"
-#include "engine/engine.hpp"
 #include "engine/save_store.hpp"
 #include "game/exploration/dial_lock_targets.hpp"
-#include "tests/game/game_scene_fixture.hpp"
+#include "tests/game/played_scene.hpp"
 
 namespace {
 
@@ -68,10 +67,10 @@ const Lock kLocks[] = {
      "GFbtn", nullptr, 4, {}, "giftlock", "unlock14", "Gotgiftlock", kOpening, nullptr, "opengift"},
 };
 
-class DialLockTest : public gametest::GameSceneTest {
+class DialLockTest : public gametest::PlayedSceneTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
+        PlayedSceneTest::SetUp();
         freshHouse();
     }
     // A new save, past the opening, so that nothing lies over the panels.
@@ -82,12 +81,10 @@ protected:
         restartWith({"Gotopening"});
         engine().takeSounds();
     }
-    engine::Engine& engine() { return app_->engine(); }
     // A tap on dial button i (from 1) of the row, as a finger gives it; the sounds it made.
     Sounds turn(const std::string& row, int i) {
         engine().takeSounds();
-        engine().tap(object((row + std::to_string(i)).c_str()).worldRect().centre);
-        engine().frame(1.0 / 60);
+        tap(row + std::to_string(i));
         return engine().takeSounds();
     }
     Sounds turnTimes(const std::string& row, int i, int times) {
@@ -189,8 +186,12 @@ TEST_F(DialLockTest, EveryLockOpensOnItsTargetOnlyOnceItsGateExists) {
         }
         EXPECT_EQ(last, l.opening);
         EXPECT_TRUE(isOpen(l));
-        if (l.usedUp) EXPECT_FALSE(object(l.usedUp).activeSelf()) << l.usedUp << " is used up";
-        if (l.alsoShown) EXPECT_TRUE(object(l.alsoShown).activeSelf());
+        if (l.usedUp) {
+            EXPECT_FALSE(object(l.usedUp).activeSelf()) << l.usedUp << " is used up";
+        }
+        if (l.alsoShown) {
+            EXPECT_TRUE(object(l.alsoShown).activeSelf());
+        }
         EXPECT_TRUE(object(l.panel).activeSelf()) << "the panel stays until it is closed";
 
         // Turning away and back onto the target opens it again, with nothing new to store.

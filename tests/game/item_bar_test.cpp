@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "engine/components.hpp"
-#include "engine/engine.hpp"
 #include "game/exploration/item_bar_pages.hpp"
-#include "tests/game/game_scene_fixture.hpp"
+#include "tests/game/played_scene.hpp"
 
 namespace {
 
@@ -65,24 +64,8 @@ const Item kItems[] = {
     {"Hpink", {"knifeBig", "HconBig", "HbluBig", "HredBig", "pieceBig"}},
 };
 
-class ItemBarTest : public gametest::GameSceneTest {
+class ItemBarTest : public gametest::PlayedSceneTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        object("openPanel").hide();
-        frame();
-    }
-    engine::Engine& engine() { return app_->engine(); }
-    void frame(double seconds = 1.0 / 60) { engine().frame(seconds); }
-    void tap(const std::string& name) {
-        engine().tap(object(name.c_str()).worldRect().centre);
-        frame();
-    }
-    void doubleTap(const std::string& name) {
-        tap(name);
-        frame(0.1);
-        tap(name);
-    }
     engine::SceneObject& slot(const std::string& item) { return object((item + "_item").c_str()); }
     engine::SceneObject& panel(const std::string& item) { return object((item + "Big").c_str()); }
     engine::Toggle& toggle(const std::string& item) {

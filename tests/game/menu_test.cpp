@@ -5,25 +5,13 @@
 #include <vector>
 
 #include "engine/components.hpp"
-#include "engine/engine.hpp"
 #include "engine/save_store.hpp"
-#include "tests/game/game_scene_fixture.hpp"
+#include "tests/game/played_scene.hpp"
 
 namespace {
 
-class MenuTest : public gametest::GameSceneTest {
+class MenuTest : public gametest::PlayedSceneTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        object("openPanel").hide();
-        frame();
-    }
-    engine::Engine& engine() { return app_->engine(); }
-    void frame() { engine().frame(1.0 / 60); }
-    void tap(const char* name) {
-        engine().tap(object(name).worldRect().centre);
-        frame();
-    }
     // Opens the menu and puts the how-to-play sheet away, as a first visit does.
     void openMenu() {
         tap("setBtn");
