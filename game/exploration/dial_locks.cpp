@@ -32,10 +32,10 @@ struct GameManager::DialLock {
 };
 
 // A lock's arrays, named after it: <L>Numbers, <L>Lock, <L>Lockpicture.
-#define DIAL_ARRAYS(L)                                                                     \
-    .name = #L, .dials = static_cast<int>(std::tuple_size_v<decltype(L##Numbers)>),       \
-    .numbers = [](GameManager& g) { return std::span<int>(g.L##Numbers); }, .objects = &GameManager::L##Lock, \
-    .pictures = &GameManager::L##Lockpicture
+#define DIAL_ARRAYS(L)                                                              \
+    .name = #L, .dials = static_cast<int>(std::tuple_size_v<decltype(L##Numbers)>), \
+    .numbers = [](GameManager& g) { return std::span<int>(g.L##Numbers); },         \
+    .objects = &GameManager::L##Lock, .pictures = &GameManager::L##Lockpicture
 
 const GameManager::DialLock GameManager::DialLock::CA{
     DIAL_ARRAYS(CA), .values = C2 + 1, .gate = {"Goteyeliner"}, .opened = &GameManager::unlock1,
