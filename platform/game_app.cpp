@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/log.hpp"
+#include "game/core/settings.hpp"
 
 namespace platform {
 
@@ -12,6 +13,8 @@ GameApp::GameApp(const AppOptions& options, std::filesystem::path saveDir, engin
     : options_(options), loader_(options.scenesDir, options.assetsDir),
       save_(std::make_unique<engine::SaveStore>(std::move(saveDir))) {
     services_ = {&device, &audio, ads, save_.get()};
+    // The links and ad units come from the data folder the game runs from (--data).
+    game::useSettingsFile(options.dataDir / "config" / "settings.json");
     engine_ = std::make_unique<engine::Engine>(services_, [this](engine::Engine& e, const std::string& name) {
         std::vector<engine::SceneProblem> problems;
         auto scene = loader_.load(&e, name, problems);
