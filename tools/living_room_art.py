@@ -1203,6 +1203,20 @@ def girlup_view():
     save(v, "girlup_dusk", "Roomgirlup")
 
 
+MAG_C, MAG_K2 = (360, 520), 1.27   # the magazine drawn larger about the spread's middle
+
+
+def mag_box(box):
+    x0, y0, w, h = box
+    cx, cy = MAG_C
+    return (cx + (x0 - cx) * MAG_K2, cy + (y0 - cy) * MAG_K2, w * MAG_K2, h * MAG_K2)
+
+
+def mag_zoom(s):
+    cx, cy = MAG_C
+    s.g(f"translate({fm(cx)},{fm(cy)}) scale({fm(MAG_K2)}) translate({fm(-cx)},{fm(-cy)})")
+
+
 def ottoman_closeup():
     s = Svg()
     closeup_shell(s, k=2.4, wain_y=300, floor_y=560)
@@ -1210,32 +1224,37 @@ def ottoman_closeup():
     ottoman_unit(s, 4.5 / OTTK)
     s.end()
     save(s, "roomottoman", "Roomottoman")
-    m = Svg(box=(240, 435, 240, 170))
+    m = Svg(box=mag_box((240, 435, 240, 170)))
+    mag_zoom(m)
     unit(m, 240, 452, MAG_K)
     magazine_closed_unit(m, 4.5 / MAG_K)
+    m.end()
     m.end()
     save(m, "mag_closed", "Roomottoman")
     # the open magazine: the pages, then the print on them, then the gum's place
     L = [(146, 448), (358, 440), (358, 600), (138, 590)]
     R = [(362, 440), (574, 448), (582, 590), (362, 600)]
-    m = Svg(box=(130, 425, 460, 190))
+    m = Svg(box=mag_box((130, 425, 460, 190)))
+    mag_zoom(m)
     m.fill(P((150, 604), (586, 598), (582, 612), (146, 614)), SHADOW, op=0.2)
     m.shape(P((142, 454), (578, 454), (588, 598), (132, 598)), PAPER_DK, sw=4)
     m.shape(P(*L), m.lin([(0, "#fffaf0", 1), (0.85, "#fffaf0", 1), (1, "#e9dcc8", 1)], 140, 0, 358, 0), sw=4)
     m.shape(P(*R), m.lin([(0, "#e9dcc8", 1), (0.15, "#fffaf0", 1), (1, "#f4ead8", 1)], 362, 0, 582, 0), sw=4)
     m.line([(360, 440), (360, 600)], c=OL, sw=3)
+    m.end()
     save(m, "mag_open", "Roomottoman")
-    b = Svg(box=(140, 435, 440, 170))
-    # left page: a girl blowing a bubble of gum
+    b = Svg(box=mag_box((140, 435, 440, 170)))
+    mag_zoom(b)
+    # left page: three alarm clocks, at 2, 7 and 11 o'clock (the first green cabinet's lock)
     b.fill(P((160, 456), (346, 450), (346, 584), (154, 578)), "#fde3ea")
-    b.shape(el(222, 530, 38), "#f8cfae", sw=3)
-    b.path(f"M184,520 C186,470 260,470 262,522 C250,500 200,498 184,520 Z", fill="#8a5a44", stroke=OL, sw=3)
-    b.fill(el(210, 526, 3.5), OL)
-    b.fill(el(236, 526, 3.5), OL)
-    b.fill(el(204, 540, 6, 4), "#f4a9b8", op=0.8)
-    b.shape(el(286, 540, 40), b.two("#f9a8c6", "#e57fa8", 246, 500, 326, 580, 0.6), sw=3)
-    b.curve("M266,520 A24,24 0 0 1 288,506", c="#ffffff", sw=5, op=0.8)
-    for i, (x, y) in enumerate(((176, 470), (330, 470), (176, 570))):
+    for i, (hour, c) in enumerate(zip(G_CLOCKS, ("#7aa6dc", "#93b874", "#f4be4a"))):
+        cx, cy = 192 + i * 62, 530
+        for side in (-1, 1):
+            b.shape(el(cx + side * 18, cy - 27, 9, 7), c, sw=2.5)
+        b.line([(cx - 14, cy + 22), (cx - 20, cy + 32)], sw=4)
+        b.line([(cx + 14, cy + 22), (cx + 20, cy + 32)], sw=4)
+        clock_face(b, cx, cy, 27, hour, 0, 2.6, rim=c)
+    for (x, y) in ((176, 470), (330, 470)):
         b.shape(star(x, y, 8, 3.5, 5), "#f4be4a", sw=2)
     # right page: a cat without a nose, and a dotted ring where the nose goes
     b.fill(P((374, 450), (566, 456), (572, 578), (374, 584)), "#e3f1f4")
@@ -1253,12 +1272,15 @@ def ottoman_closeup():
             b.line([(470 + sx * 30, 536 + dy), (470 + sx * 62, 530 + dy * 1.6)], c=OL, sw=2)
     b.path(el(470, 532, 13), stroke=ROSE, sw=2.5)
     b.end()
+    b.end()
     save(b, "mag_print", "Roomottoman")
     # the gum, stuck on as the cat's nose, and the puff as it lands
-    g = Svg(64, 48)
+    g = Svg(80, 60)
+    g.g("scale(1.25)")
     g.shape(el(32, 25, 20, 15), g.two("#f9a8c6", "#e57fa8", 12, 10, 52, 40, 0.6), sw=3)
     g.curve("M22,20 A11,11 0 0 1 32,13", c="#ffffff", sw=3.5, op=0.8)
     g.fill(el(44, 31, 3), "#e57fa8")
+    g.end()
     save(g, "mag_gum", "Roomottoman")
     g = Svg(120, 90)
     for i in range(8):
@@ -1856,6 +1878,13 @@ def clock_face(s, cx, cy, r, hour, minute, o, rim=MAPLE):
 MONDAY_CLOCK = (9, 0)
 
 
+def g_clocks():
+    return [v + 1 for v in puzzle_target("G")]
+
+
+G_CLOCKS = g_clocks()
+
+
 def monday_art(s, x0, y0, w, h, o, version=1):
     """The Monday art: a calendar page and a clock. Version 1 is the grey Monday, its word on the
     page and rain on the window; version 2, once the word is deleted, a sunny free day."""
@@ -2264,10 +2293,11 @@ def wiring():
     w["Roomottoman_seat"] = CLEAR
     w["mag1"] = at_box("mag_closed", PLACES["mag_closed"][1])
     w["mag2"] = at_box("mag_open", PLACES["mag_open"][1])
-    w["magback"] = {"sprite": "mag_print", "size": (440, 170)}
-    w["magmask"] = CLEAR
-    w["maggum"] = {"sprite": "mag_gum"}
-    w["magpress"] = {"sprite": "mag_puff"}
+    w["magback"] = {"sprite": "mag_print", "size": (440 * MAG_K2, 170 * MAG_K2)}
+    w["magmask"] = {"sprite": None, "pos": (110 * MAG_K2, 0), "size": (160 * MAG_K2, 140 * MAG_K2)}
+    w["setgum"] = {"sprite": None, "size": (460 * MAG_K2, 190 * MAG_K2)}
+    w["maggum"] = {"sprite": "mag_gum", "size": (80, 60)}
+    w["magpress"] = {"sprite": "mag_puff", "size": (152, 114)}
     w["Roomottoman_toRoom2"] = arrow_at("back")
     w["Roomwindow"] = {"sprite": "roomwindow"}
     for n in ("Roomwindow_frame", "Roomwindow_glass", "Roomwindow_sill", "Roomwindow_house", "windowlampleft", "windowlampright"):
@@ -2467,6 +2497,88 @@ def wire(files, table):
         print("not found:", ", ".join(missing))
 
 
+# --- the hung parts (the bathroom's lips, hand, ear and eye on the first wall's hooks) --------------
+SKIN = "#f8cfae"
+SKIN_DK = "#e6aa86"
+
+
+def body_part(s, kind, cx, cy, r, o):
+    """One of the four parts, about 2r across, centred on (cx, cy)."""
+    if kind == "lip":
+        up = (f"M{fm(cx - r)},{fm(cy)} C{fm(cx - r * 0.7)},{fm(cy - r * 0.55)} {fm(cx - r * 0.3)},{fm(cy - r * 0.6)} {fm(cx)},{fm(cy - r * 0.32)} "
+              f"C{fm(cx + r * 0.3)},{fm(cy - r * 0.6)} {fm(cx + r * 0.7)},{fm(cy - r * 0.55)} {fm(cx + r)},{fm(cy)} Z")
+        lo = (f"M{fm(cx - r)},{fm(cy)} C{fm(cx - r * 0.6)},{fm(cy + r * 0.7)} {fm(cx + r * 0.6)},{fm(cy + r * 0.7)} {fm(cx + r)},{fm(cy)} Z")
+        s.shape(lo, s.two("#d0607a", "#b04a63", cx - r, cy, cx + r, cy + r * 0.6, 0.6), sw=o)
+        s.shape(up, "#c45a73", sw=o)
+        s.line([(cx - r * 0.9, cy), (cx + r * 0.9, cy)], c="#8e3b55", sw=o)
+        s.curve(f"M{fm(cx - r * 0.35)},{fm(cy + r * 0.28)} Q{fm(cx)},{fm(cy + r * 0.38)} {fm(cx + r * 0.25)},{fm(cy + r * 0.3)}", c="#ffffff", sw=o * 0.9, op=0.6)
+    elif kind == "hand":
+        k = r / 50.0
+        pts = [(-26, 50), (-30, 0), (-54, -16), (-48, -30), (-26, -18), (-26, -60), (-14, -66), (-8, -58), (-8, -22),
+               (-4, -70), (8, -74), (14, -66), (12, -22), (18, -64), (30, -64), (34, -56), (30, -18), (36, -48), (48, -46), (48, -36), (40, 10), (30, 50)]
+        d = P(*[(cx + x * k, cy + y * k) for x, y in pts])
+        s.shape(d, s.two(SKIN, SKIN_DK, cx - 50 * k, cy - 70 * k, cx + 50 * k, cy + 50 * k, 0.62), sw=o)
+        for x in (-2, 22):
+            s.line([(cx + x * k, cy - 18 * k), (cx + x * k, cy - 6 * k)], c=SKIN_DK, sw=o * 0.7)
+        s.shape(rr(cx - 30 * k, cy + 44 * k, 64 * k, 20 * k, 6 * k), PINK_DK, sw=o)
+    elif kind == "ear":
+        d = (f"M{fm(cx + r * 0.05)},{fm(cy + r)} C{fm(cx - r * 0.75)},{fm(cy + r * 0.95)} {fm(cx - r * 0.8)},{fm(cy - r)} {fm(cx + r * 0.05)},{fm(cy - r)} "
+             f"C{fm(cx + r * 0.85)},{fm(cy - r)} {fm(cx + r * 0.8)},{fm(cy + r * 0.1)} {fm(cx + r * 0.35)},{fm(cy + r * 0.45)} "
+             f"C{fm(cx + r * 0.2)},{fm(cy + r * 0.6)} {fm(cx + r * 0.45)},{fm(cy + r)} {fm(cx + r * 0.05)},{fm(cy + r)} Z")
+        s.shape(d, s.two("#f0b493", "#dc9676", cx - r, cy - r, cx + r, cy + r, 0.6), sw=o)
+        s.curve(f"M{fm(cx - r * 0.2)},{fm(cy + r * 0.4)} C{fm(cx - r * 0.45)},{fm(cy - r * 0.1)} {fm(cx - r * 0.15)},{fm(cy - r * 0.62)} "
+                f"{fm(cx + r * 0.3)},{fm(cy - r * 0.45)}", c="#c47c5e", sw=o)
+    elif kind == "eye":
+        d = (f"M{fm(cx - r)},{fm(cy)} Q{fm(cx)},{fm(cy - r * 0.95)} {fm(cx + r)},{fm(cy)} Q{fm(cx)},{fm(cy + r * 0.95)} {fm(cx - r)},{fm(cy)} Z")
+        s.shape(d, "#fffaf2", sw=o)
+        s.shape(el(cx, cy, r * 0.38), s.two("#5fa88a", "#3f8a6e", cx - r * 0.38, cy - r * 0.38, cx + r * 0.38, cy + r * 0.38, 0.55), sw=o * 0.8)
+        s.fill(el(cx, cy, r * 0.18), OL)
+        s.fill(el(cx - r * 0.12, cy - r * 0.12, r * 0.08), "#ffffff")
+        for i in range(5):
+            a = math.radians(-150 + i * 30)
+            s.line([(cx + math.cos(a) * r * 0.62, cy + math.sin(a) * r * 0.55 - r * 0.02),
+                    (cx + math.cos(a) * r * 0.86, cy + math.sin(a) * r * 0.8 - r * 0.02)], sw=o * 0.8)
+
+
+def hung_part(s, kind, hook_x, hook_y, cx, cy, r, o):
+    """A part on a twine loop round the hook's curl at (hook_x, hook_y)."""
+    top = cy - r * (1.15 if kind == "hand" else 0.7)
+    s.curve(f"M{fm(cx - r * 0.3)},{fm(top + r * 0.1)} L{fm(hook_x)},{fm(hook_y)} L{fm(cx + r * 0.3)},{fm(top + r * 0.1)}", c=OL, sw=o * 1.6)
+    s.curve(f"M{fm(cx - r * 0.3)},{fm(top + r * 0.1)} L{fm(hook_x)},{fm(hook_y)} L{fm(cx + r * 0.3)},{fm(top + r * 0.1)}", c="#e8c9a0", sw=o * 0.7)
+    s.fill(el(cx + r * 0.15, cy + r * 0.2, r * 1.0, r * 0.9), SHADOW, op=0.1)
+    body_part(s, kind, cx, cy, r, o)
+
+
+def hangers():
+    # on a close-up's one hook (the same picture on each of the four hangers)
+    hx, hy = 360 + 7 * HK, HANG_RAIL + 27 * HK
+    for kind, r, cy in (("lip", 90, 330), ("hand", 66, 336), ("ear", 86, 336), ("eye", 88, 326)):
+        p = Svg(box=(260, 210, 200, 240))
+        hung_part(p, kind, hx, hy, 362, cy, r, 4.5)
+        save(p, f"hang_{kind}", "Roomhang")
+    for n in range(1, 5):
+        for kind in ("lip", "hand", "ear", "eye"):
+            # small on the wall's hook n
+            hx1 = HOOKS[n - 1]
+            m = Svg(box=(hx1 - 30, 234, 60, 72))
+            hung_part(m, kind, hx1 + 7, 226, hx1 + 1, 274, 22, 2.4)
+            save(m, f"hang_{kind}_mini{n}", "Room1")
+
+
+def wiring_hangers():
+    w = {}
+    for n, place in zip(range(1, 5), ("setlips", "sethand", "setear", "seteye")):
+        w[place] = CLEAR
+        for kind in ("lip", "hand", "ear", "eye"):
+            w[f"hang{kind}{n}"] = at_box(f"hang_{kind}", PLACES[f"hang_{kind}"][1])
+            w[f"hang{kind}mini{n}"] = at_box(f"hang_{kind}_mini{n}", PLACES[f"hang_{kind}_mini{n}"][1])
+            w[f"gethang{kind}{n}"] = {"sprite": None, "pos": w[f"hang{kind}{n}"]["pos"], "size": w[f"hang{kind}{n}"]["size"]}
+    return w
+
+
+HANGER_FILES = ["36_hanger1.json", "36_hanger2.json", "36_hanger3.json", "36_hanger4.json", "36_hanger_minis.json"]
+
+
 # --- building ---------------------------------------------------------------------------------------
 
 def build():
@@ -2500,6 +2612,7 @@ def build():
     righttable_closeup()
     bathdoor_closeup()
     towel_and_start()
+    hangers()
     for fn in EXTRA:
         fn()
 
@@ -2546,6 +2659,8 @@ if __name__ == "__main__":
         wire(LIVING_FILES, wiring())
     if "--wire-others" in sys.argv:
         wire(OTHER_FILES, wiring_others())
+    if "--wire-hangers" in sys.argv:
+        wire(HANGER_FILES, wiring_hangers())
     if "--preview" in sys.argv:
         i = sys.argv.index("--preview")
         preview(sys.argv[i + 1], sys.argv[i + 2], sys.argv[i + 3:])
