@@ -2579,6 +2579,163 @@ def wiring_hangers():
 HANGER_FILES = ["36_hanger1.json", "36_hanger2.json", "36_hanger3.json", "36_hanger4.json", "36_hanger_minis.json"]
 
 
+# --- the elevator's and the ending corridor's things that stand in the living room's views ----------
+
+def elevator_parts():
+    d = Svg(box=(90, 130, 380, 680))
+    elevator_doors(d, 90, 130, 470, 810, 5)
+    save(d, "elevator_closed", "Roomelewall")
+    for name, box, o in (("elevator_arrived", (90, 130, 380, 680), 5), ("elevator_arrived_mini", (370, 290, 260, 440), 4)):
+        x0, y0, w, h = box
+        d = Svg(box=box)
+        elevator_doors(d, x0, y0, x0 + w, y0 + h, o)
+        mid = x0 + w / 2
+        d.fill(P((mid - w * 0.05, y0), (mid + w * 0.05, y0), (mid + w * 0.05, y0 + h), (mid - w * 0.05, y0 + h)),
+               d.lin([(0, "#fff6c8", 0), (0.5, "#fff6c8", 0.85), (1, "#fff6c8", 0)], mid - w * 0.05, 0, mid + w * 0.05, 0))
+        d.line([(mid, y0 + 4), (mid, y0 + h - 4)], c="#fff3b0", sw=o * 0.9)
+        for a in (x0 + w * 0.25, x0 + w * 0.75):
+            d.fill(el(a, y0 + h * 0.42, w * 0.1), d.rad(a, y0 + h * 0.42, w * 0.1, [(0, "#fff3c8", 0.9), (1, "#fff3c8", 0)]))
+            d.shape(heart_path(a, y0 + h * 0.42, w * 0.045), "#ff8fab", sw=o * 0.5)
+        save(d, name, "Roomelewall")
+    for n in range(1, 5):
+        b = Svg(90, 90)
+        b.shape(el(45, 45, 38), b.two(CREAM, "#e6d5bf", 7, 7, 83, 83, 0.6), sw=4.5)
+        b.path(el(45, 45, 30), stroke="#efe2cf", sw=3)
+        for j in range(n):
+            b.fill(el(45 + (j - (n - 1) / 2) * 14.4, 45, 4.6), OL)
+        b.curve("M22,36 A24,24 0 0 1 36,20", c="#ffffff", sw=4, op=0.8)
+        save(b, f"ele_btn{n}", "Roomelewall")
+    c = Svg(box=(540, 235, 140, 450))
+    c.fill(rr(548, 243, 140, 450, 16), SHADOW, op=0.18)
+    c.shape(rr(540, 235, 140, 450, 16), c.two(BRASS, BRASS_DK, 540, 235, 680, 685, 0.65), sw=4.5)
+    for y in range(262, 670, 34):
+        c.line([(556, y), (664, y)], c=BRASS_DK, sw=4)
+        c.line([(556, y + 4), (664, y + 4)], c="#fff0b8", sw=2, op=0.6)
+    c.shape(rr(590, 650, 40, 16, 6), WOOD_DK, sw=3)
+    save(c, "ele_cover", "Roomelewall")
+
+
+def corridor_parts():
+    cx, cy = REC_C
+    box = (cx - 150, cy - 150, 300, 300)
+    r = Svg(box=box)
+    r.shape(el(cx, cy, 148), "#e58fb0", sw=4)
+    for rr_ in (136, 121, 107, 92, 78, 63):
+        r.path(el(cx, cy, rr_), stroke="#f4b3cb", sw=2.5)
+    r.curve(f"M{fm(cx - 120)},{fm(cy - 60)} A130,130 0 0 1 {fm(cx - 40)},{fm(cy - 124)}", c="#ffffff", sw=12, op=0.45)
+    r.shape(el(cx, cy, 44), "#fffaf2", sw=3)
+    r.shape(heart_path(cx, cy, 22), "#e27c8e", sw=2.5)
+    r.fill(el(cx, cy, 5), "#e6d5bf")
+    save(r, "record_pink", "Roomrecord")
+    m = Svg(box=sbox((200, 260), (180, 180)))
+    mx, my = 560, 200
+    m.fill(el(mx + 10, my + 84, 70, 8), SHADOW, op=0.25)
+    m.g(f"rotate(-8 {fm(mx)} {fm(my)})")
+    m.shape(el(mx, my, 62, 82), "#2f2729", sw=4)
+    for k_ in (0.8, 0.6, 0.4):
+        m.path(el(mx, my, 62 * k_, 82 * k_), stroke="#4a3f42", sw=2.5)
+    record_label(m, mx, my, 20)
+    m.end()
+    save(m, "record_black_leaning", "Roomrecord")
+    t = Svg(box=sbox((210, -200), (110, 96)))
+    tx, ty = 570, 660
+    t.shape(el(tx, ty + 6, 34, 28), "#c98aa0", sw=4)
+    t.shape(heart_path(tx, ty - 2, 30), t.two("#f4a9b8", "#dc8499", tx - 30, ty - 30, tx + 30, ty + 30, 0.6), sw=4)
+    t.shape(P((tx - 7, ty - 12), (tx + 11, ty - 2), (tx - 7, ty + 8)), CREAM, sw=2.5)
+    save(t, "record_start_pink", "Roomrecord")
+    for name, box, view in (("lastdoor_mini", sbox((-230, 290), (150, 240)), "Roomrecord"),
+                            ("lastdoor_micro", sbox((-270, 330), (70, 110)), "Roomcabinet")):
+        d = Svg(box=box)
+        x0, y0, w, h = box
+        k = w / 150.0
+        d.fill(rr(x0 + 10 * k, y0 + 8 * k, w - 6 * k, h - 4 * k, 8 * k), SHADOW, op=0.18)
+        d.shape(f"M{fm(x0 + 4 * k)},{fm(y0 + h - 2 * k)} L{fm(x0 + 4 * k)},{fm(y0 + w / 2)} A{fm(w / 2 - 4 * k)},{fm(w / 2 - 4 * k)} 0 0 1 {fm(x0 + w - 4 * k)},{fm(y0 + w / 2)} "
+                f"L{fm(x0 + w - 4 * k)},{fm(y0 + h - 2 * k)} Z", d.two("#e3a3b8", "#c98aa0", x0, y0, x0 + w, y0 + h, 0.65), sw=4 * k + 1)
+        d.shape(f"M{fm(x0 + 18 * k)},{fm(y0 + h - 2 * k)} L{fm(x0 + 18 * k)},{fm(y0 + w / 2 + 6 * k)} A{fm(w / 2 - 18 * k)},{fm(w / 2 - 18 * k)} 0 0 1 {fm(x0 + w - 18 * k)},{fm(y0 + w / 2 + 6 * k)} "
+                f"L{fm(x0 + w - 18 * k)},{fm(y0 + h - 2 * k)} Z", d.two(WALNUT, WALNUT_DK, x0, y0, x0 + w, y0 + h, 0.65), sw=3 * k + 1)
+        d.shape(heart_path(x0 + w / 2, y0 + w * 0.5, 16 * k), "#fbd3dc", sw=2.5 * k + 0.5)
+        d.shape(el(x0 + w * 0.72, y0 + h * 0.62, 8 * k), BRASS, sw=2.5 * k + 0.5)
+        d.curve(f"M{fm(x0 + 30 * k)},{fm(y0 + h * 0.5)} L{fm(x0 + 30 * k)},{fm(y0 + h * 0.85)}", c="#dba57a", sw=4 * k, op=0.8)
+        save(d, name, view)
+    # the pink record on the player as the cabinet view and the second wall see it
+    for name, (ox, oy, k), view in (("record_pink_mini", (CAB_C[0] + 65 * CABK, CAB_C[1] - 60 * CABK, CABK), "Roomcabinet"),
+                                   ("record_pink_micro", (REC2[0], REC2[1], REC2[2]), "Room2")):
+        cx, cy = ox + 66 * k, oy + 11 * k
+        rx, ry = 44 * k, 8 * k
+        d = Svg(box=(cx - rx - 4, cy - ry - 4, 2 * rx + 8, 2 * ry + 8))
+        d.shape(el(cx, cy, rx, ry), "#e58fb0", sw=2 + k)
+        d.path(el(cx, cy, rx * 0.7, ry * 0.7), stroke="#f4b3cb", sw=1 + k * 0.6)
+        d.shape(el(cx, cy, rx * 0.25, ry * 0.25), "#fffaf2", sw=1 + k * 0.5)
+        save(d, name, view)
+    b = Svg(box=sbox((120, 340), (60, 60)))
+    bx, by = 480, 120
+    b.shape(el(bx, by, 24, 28), "#2f2729", sw=3)
+    b.path(el(bx, by, 15, 18), stroke="#4a3f42", sw=2)
+    b.shape(el(bx, by, 7, 8), MAPLE, sw=2)
+    save(b, "record_black_micro", "Roomcabinet")
+
+
+def girl_in_painting():
+    """The girl of the wall art's garden, standing in its arch (behind the towel's puzzle)."""
+    s = Svg(box=sbox((0, 20), (220, 420)))
+    cx = 360
+    s.fill(el(cx + 8, 636, 80, 12), SHADOW, op=0.25)
+    # legs and shoes
+    for dx in (-22, 22):
+        s.shape(rr(cx + dx - 9, 540, 18, 84, 8), SKIN, sw=4)
+        s.shape(P((cx + dx - 16, 618), (cx + dx + 14, 618), (cx + dx + 18, 632), (cx + dx - 16, 632)), "#8e3b55", sw=4)
+    # dress
+    s.shape(f"M{fm(cx - 34)},{fm(380)} L{fm(cx + 34)},{fm(380)} L{fm(cx + 86)},{fm(556)} Q{fm(cx)},{fm(580)} {fm(cx - 86)},{fm(556)} Z",
+            s.two(MAPLE, MAPLE_DK, cx - 86, 380, cx + 86, 580, 0.62), sw=4.5)
+    for i in range(5):
+        s.fill(leaf_path(cx - 50 + i * 25, 520 + (i % 2) * 16, 8, rot=i * 40), "#f4be4a")
+    s.shape(P((cx - 20, 380), (cx + 20, 380), (cx, 404)), CREAM, sw=3)
+    # arms
+    for side in (-1, 1):
+        s.curve(f"M{fm(cx + side * 34)},{fm(392)} Q{fm(cx + side * 62)},{fm(440)} {fm(cx + side * 56)},{fm(486)}", c=OL, sw=22)
+        s.curve(f"M{fm(cx + side * 34)},{fm(392)} Q{fm(cx + side * 62)},{fm(440)} {fm(cx + side * 56)},{fm(486)}", c=SKIN, sw=14)
+    # head and hair
+    s.shape(el(cx, 320, 62, 58), "#8a5a44", sw=4.5)
+    s.shape(el(cx, 330, 50, 48), SKIN, sw=4)
+    s.shape(f"M{fm(cx - 54)},{fm(318)} C{fm(cx - 50)},{fm(262)} {fm(cx + 50)},{fm(262)} {fm(cx + 54)},{fm(318)} "
+            f"C{fm(cx + 30)},{fm(300)} {fm(cx - 10)},{fm(296)} {fm(cx - 54)},{fm(318)} Z", "#8a5a44", sw=4)
+    for side in (-1, 1):
+        s.shape(el(cx + side * 62, 350, 14, 30), "#8a5a44", sw=4)
+    s.fill(el(cx - 18, 338, 5), OL)
+    s.fill(el(cx + 18, 338, 5), OL)
+    s.fill(el(cx - 30, 354, 9, 6), "#f4a9b8", op=0.8)
+    s.fill(el(cx + 30, 354, 9, 6), "#f4a9b8", op=0.8)
+    s.curve(f"M{fm(cx - 10)},{fm(360)} Q{fm(cx)},{fm(368)} {fm(cx + 10)},{fm(360)}", sw=3.5)
+    s.shape(leaf_path(cx + 34, 286, 18, rot=20), "#e8623a", sw=3)
+    save(s, "girl", "Roomgirlup")
+
+
+def wiring_neighbours():
+    w = {}
+    w["elevatorAnim"] = at_box("elevator_closed", PLACES["elevator_closed"][1])
+    w["elevatorAnim2"] = at_box("elevator_arrived", PLACES["elevator_arrived"][1])
+    w["elevatormini"] = at_box("elevator_arrived_mini", PLACES["elevator_arrived_mini"][1])
+    w["Roomelewall_callplate"] = CLEAR
+    for n in range(1, 5):
+        w[f"Roomelewall_callbtn{n}"] = {"sprite": f"ele_btn{n}"}
+    w["elebtncover"] = at_box("ele_cover", PLACES["ele_cover"][1])
+    w["pinkrec"] = {"sprite": "record_pink"}
+    w["moverec"] = {"sprite": "record_black_leaning"}
+    w["toending"] = {"sprite": "record_start_pink"}
+    w["goodAnim"] = CLEAR
+    w["minilastdoor"] = {"sprite": "lastdoor_mini"}
+    w["miclastdoor"] = {"sprite": "lastdoor_micro"}
+    w["pinkmini"] = at_box("record_pink_mini", PLACES["record_pink_mini"][1])
+    w["pinkmic"] = at_box("record_pink_micro", PLACES["record_pink_micro"][1])
+    w["blkmini"] = {"sprite": "record_black_micro"}
+    w["girlAnim"] = {"sprite": "girl"}
+    return w
+
+
+NEIGHBOUR_FILES = ["37_elevator_wall.json", "37_elevator_third_wall.json", "3e_ending_corridor_record.json",
+                   "3e_ending_corridor_cabinet.json", "3e_ending_corridor_second_wall.json", "36_towel_girlup.json"]
+
+
 # --- building ---------------------------------------------------------------------------------------
 
 def build():
@@ -2613,6 +2770,9 @@ def build():
     bathdoor_closeup()
     towel_and_start()
     hangers()
+    elevator_parts()
+    corridor_parts()
+    girl_in_painting()
     for fn in EXTRA:
         fn()
 
@@ -2661,6 +2821,8 @@ if __name__ == "__main__":
         wire(OTHER_FILES, wiring_others())
     if "--wire-hangers" in sys.argv:
         wire(HANGER_FILES, wiring_hangers())
+    if "--wire-neighbours" in sys.argv:
+        wire(NEIGHBOUR_FILES, wiring_neighbours())
     if "--preview" in sys.argv:
         i = sys.argv.index("--preview")
         preview(sys.argv[i + 1], sys.argv[i + 2], sys.argv[i + 3:])
