@@ -8,7 +8,7 @@
 
 #include "engine/components.hpp"
 #include "engine/engine.hpp"
-#include "tests/game/game_scene_fixture.hpp"
+#include "tests/game/played_scene.hpp"
 
 namespace {
 
@@ -41,15 +41,8 @@ std::string coverHandler(const HintSet& set, int k) {
 
 bool covered(const HintSet& set, int k) { return k >= set.firstCovered && k <= set.lastCovered; }
 
-class HintPanelTest : public gametest::GameSceneTest {
+class HintPanelTest : public gametest::PlayedSceneTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        object("openPanel").hide();
-        frame();
-    }
-    engine::Engine& engine() { return app_->engine(); }
-    void frame() { engine().frame(1.0 / 60); }
     engine::SceneObject& object(const std::string& name) { return GameSceneTest::object(name.c_str()); }
 
     // The handlers a button's click is bound to, as "Type.Handler".
