@@ -669,6 +669,22 @@ def rug(s, cx, cy, rx, ry, o=3.5):
     s.fill(leaf_path(cx, cy, ry * 0.5, rot=0), "#f0b9ac")
 
 
+def small_frame(s, x0, y0, w, h, motif):
+    wall_shadow(s, rr(x0, y0, w, h, 5), dx=7, dy=6)
+    s.shape(rr(x0, y0, w, h, 5), s.two(WOOD, WOOD_DK, x0, y0, x0 + w, y0 + h, 0.7), sw=3.5)
+    s.shape(rr(x0 + 9, y0 + 9, w - 18, h - 18, 2), "#fdf3e3" if motif == "leaf" else "#d8ecef", sw=2.5)
+    cx, cy = x0 + w / 2, y0 + h / 2
+    if motif == "leaf":
+        s.shape(leaf_path(cx, cy, 20, rot=-12), MAPLE, sw=2.5)
+        s.line([(cx + 2, cy + 10), (cx + 6, cy + 26)], sw=2.5)
+    else:
+        s.shape(el(cx, cy + 6, 18, 15), "#f4be4a", sw=2.5)
+        s.shape(P((cx - 16, cy), (cx - 14, cy - 16), (cx - 4, cy - 8)), "#f4be4a", sw=2.2)
+        s.shape(P((cx + 16, cy), (cx + 14, cy - 16), (cx + 4, cy - 8)), "#f4be4a", sw=2.2)
+        s.fill(el(cx - 6, cy + 4, 2), OL)
+        s.fill(el(cx + 6, cy + 4, 2), OL)
+
+
 def room1():
     s = Svg()
     room_shell(s)
@@ -680,6 +696,8 @@ def room1():
         s.shape(leaf_path(360 + 26 * math.cos(a), 470 + 26 * math.sin(a), 10, rot=i * 36 + 90),
                 ["#e8623a", "#f19a3e", "#f4be4a", "#93b874"][i % 4], sw=2.2)
     hook_rail(s, 140, 580, RAIL_Y, 1.0, HOOKS, o=3.5)
+    small_frame(s, 36, 150, 72, 88, "leaf")
+    small_frame(s, 612, 150, 72, 88, "cat")
     for which, (cx, cy) in ((1, L1), (2, L2)):
         lamp(s, which, cx, cy, 1.0, LAMP_FOOT)
     save(s, "room1", "Room1")
@@ -689,11 +707,11 @@ def room1():
             m = Svg(box=lamp_mini_box(which))
             lamp_shade(m, which, cx, cy, 1.0, 3.5, glow=c)
             save(m, f"lamp{which}{c}mini", "Room1")
-    s = Svg(box=sbox((190, -300), (110, 90)))
-    letter_drawing(s, 550, 760)
+    s = Svg(box=sbox((110, -345), (110, 90)))
+    letter_drawing(s, 470, 805)
     save(s, "letter_floor", "Room1")
-    s = Svg(box=sbox((-170, -300), (110, 80)))
-    chocolate_drawing(s, 190, 760)
+    s = Svg(box=sbox((-120, -345), (110, 90)))
+    chocolate_drawing(s, 240, 805)
     save(s, "chocolate_floor", "Room1")
     s = Svg(box=sbox((0, 330), (480, 80)))
     garland(s, 130, 590, 100, 22)
@@ -2008,8 +2026,8 @@ def egg_in_cup(s, cx, rim_y, k, bitten=False, o=4):
     rx = 58 * k
     bottom = f"A{fm(62 * k)},{fm(14 * k)} 0 0 1 {fm(cx - 62 * k)},{fm(rim_y)}"
     if not bitten:
-        d = (f"M{fm(cx - 60 * k)},{fm(rim_y)} C{fm(cx - 64 * k)},{fm(rim_y - 90 * k)} {fm(cx - 34 * k)},{fm(rim_y - 142 * k)} {fm(cx)},{fm(rim_y - 142 * k)} "
-             f"C{fm(cx + 34 * k)},{fm(rim_y - 142 * k)} {fm(cx + 64 * k)},{fm(rim_y - 90 * k)} {fm(cx + 60 * k)},{fm(rim_y)} "
+        d = (f"M{fm(cx - 60 * k)},{fm(rim_y)} C{fm(cx - 70 * k)},{fm(rim_y - 70 * k)} {fm(cx - 52 * k)},{fm(rim_y - 138 * k)} {fm(cx)},{fm(rim_y - 138 * k)} "
+             f"C{fm(cx + 52 * k)},{fm(rim_y - 138 * k)} {fm(cx + 70 * k)},{fm(rim_y - 70 * k)} {fm(cx + 60 * k)},{fm(rim_y)} "
              f"A{fm(62 * k)},{fm(14 * k)} 0 0 1 {fm(cx - 60 * k)},{fm(rim_y)} Z")
         s.shape(d, s.two("#fff8ec", "#efdcc4", cx - rx, rim_y - 142 * k, cx + rx, rim_y, 0.64), sw=o)
         s.curve(f"M{fm(cx - 38 * k)},{fm(rim_y - 60 * k)} C{fm(cx - 40 * k)},{fm(rim_y - 100 * k)} {fm(cx - 24 * k)},{fm(rim_y - 122 * k)} {fm(cx - 8 * k)},{fm(rim_y - 126 * k)}",
