@@ -11,8 +11,20 @@ background expects it, and a wall's small copy of a piece of furniture is the cl
 scaled down. PLACES lists every sprite with its view box; the scene files use the same boxes
 (pos = box centre in scene units, origin at the view centre, y up).
 
-    python3 tools/living_room_art.py            # write the art
-    python3 tools/living_room_art.py --places   # print each sprite's scene pos and size
+    python3 tools/living_room_art.py                    # write the art
+    python3 tools/living_room_art.py --places           # print each sprite's scene pos and size
+    python3 tools/living_room_art.py --wire             # set the living room's scene files to it
+    python3 tools/living_room_art.py --wire-others      # the bathroom door, towel wall, veils,
+                                                        # record start and Monday art
+    python3 tools/living_room_art.py --wire-hangers     # the hung parts and their small copies
+    python3 tools/living_room_art.py --wire-neighbours  # the elevator, the ending corridor's
+                                                        # record things and the girl
+    python3 tools/living_room_art.py --preview DIR BG SPRITE[@x,y,w,h]...   # a look-at scene
+
+Wiring only touches the named objects' sprite (or makes them clear), position and size, and
+drops their blockout mark; names, components and handlers stay as they are. Clue pictures
+read their solutions from scenes/MAPLEATTIC/22_puzzles.json (the tulips: CA, the book: FR,
+the magazine's clocks: G), so redrawing after a change there keeps art and data together.
 """
 import math
 import os
@@ -1300,12 +1312,14 @@ def ottoman_closeup():
     g.fill(el(44, 31, 3), "#e57fa8")
     g.end()
     save(g, "mag_gum", "Roomottoman")
-    g = Svg(120, 90)
+    g = Svg(152, 114)
+    g.g("scale(1.267)")
     for i in range(8):
         a_ = math.radians(i * 45 + 20)
         g.line([(60 + math.cos(a_) * 22, 45 + math.sin(a_) * 16), (60 + math.cos(a_) * 50, 45 + math.sin(a_) * 38)], c="#ffffff", sw=6)
         g.line([(60 + math.cos(a_) * 22, 45 + math.sin(a_) * 16), (60 + math.cos(a_) * 50, 45 + math.sin(a_) * 38)], c="#fbd3dc", sw=3)
     g.fill(star(60, 45, 14, 6, 4), "#ffffff")
+    g.end()
     save(g, "mag_puff", "Roomottoman")
 
 
@@ -2275,7 +2289,7 @@ def wiring():
     w["allsetA"] = at_box("allset_garland", PLACES["allset_garland"][1])
     w["floorAnim"] = at_box("floor_glow", PLACES["floor_glow"][1])
     for i in (1, 2, 3):
-        w[f"floorsparkle{i}"] = {"sprite": "sparkle", "alpha": 0}
+        w[f"floorsparkle{i}"] = {"sprite": "sparkle", "alpha": 0, "size": (52, 52)}
     w["getchocolate"] = at_box("chocolate_floor", PLACES["chocolate_floor"][1])
     w["Room1_toRoomlamp1"] = {"sprite": None, "pos": (L1[0] - 360, -20)}
     w["Room1_toRoomlamp2"] = {"sprite": None, "pos": (L2[0] - 360, -20)}
@@ -2791,11 +2805,6 @@ def build():
     elevator_parts()
     corridor_parts()
     girl_in_painting()
-    for fn in EXTRA:
-        fn()
-
-
-EXTRA = []
 
 
 def preview(folder, bg, sprites):
