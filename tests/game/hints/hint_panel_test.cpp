@@ -16,7 +16,7 @@ struct HintSet {
     const char* pages;    // page k is pages + k
     const char* holder;   // the object the set's pages lie in
     int count;
-    int firstCovered;     // the pages from this one on carry a cover
+    int firstCovered;     // the pages firstCovered to lastCovered carry a cover each
     int lastCovered;
 };
 const HintSet kFirstSet{"hint", "hintp1", 27, 1, 26};
