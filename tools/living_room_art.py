@@ -681,18 +681,18 @@ def rug(s, cx, cy, rx, ry, o=3.5):
     s.fill(leaf_path(cx, cy, ry * 0.5, rot=0), "#f0b9ac")
 
 
-def small_frame(s, x0, y0, w, h, motif):
+def small_frame(s, x0, y0, w, h, motif, k=1.0):
     wall_shadow(s, rr(x0, y0, w, h, 5), dx=7, dy=6)
-    s.shape(rr(x0, y0, w, h, 5), s.two(WOOD, WOOD_DK, x0, y0, x0 + w, y0 + h, 0.7), sw=3.5)
-    s.shape(rr(x0 + 9, y0 + 9, w - 18, h - 18, 2), "#fdf3e3" if motif == "leaf" else "#d8ecef", sw=2.5)
+    s.shape(rr(x0, y0, w, h, 5), s.two(WOOD, WOOD_DK, x0, y0, x0 + w, y0 + h, 0.7), sw=3.5 / k)
+    s.shape(rr(x0 + 9, y0 + 9, w - 18, h - 18, 2), "#fdf3e3" if motif == "leaf" else "#d8ecef", sw=2.5 / k)
     cx, cy = x0 + w / 2, y0 + h / 2
     if motif == "leaf":
-        s.shape(leaf_path(cx, cy, 20, rot=-12), MAPLE, sw=2.5)
-        s.line([(cx + 2, cy + 10), (cx + 6, cy + 26)], sw=2.5)
+        s.shape(leaf_path(cx, cy, 20, rot=-12), MAPLE, sw=2.5 / k)
+        s.line([(cx + 2, cy + 10), (cx + 6, cy + 26)], sw=2.5 / k)
     else:
-        s.shape(el(cx, cy + 6, 18, 15), "#f4be4a", sw=2.5)
-        s.shape(P((cx - 16, cy), (cx - 14, cy - 16), (cx - 4, cy - 8)), "#f4be4a", sw=2.2)
-        s.shape(P((cx + 16, cy), (cx + 14, cy - 16), (cx + 4, cy - 8)), "#f4be4a", sw=2.2)
+        s.shape(el(cx, cy + 6, 18, 15), "#f4be4a", sw=2.5 / k)
+        s.shape(P((cx - 16, cy), (cx - 14, cy - 16), (cx - 4, cy - 8)), "#f4be4a", sw=2.2 / k)
+        s.shape(P((cx + 16, cy), (cx + 14, cy - 16), (cx + 4, cy - 8)), "#f4be4a", sw=2.2 / k)
         s.fill(el(cx - 6, cy + 4, 2), OL)
         s.fill(el(cx + 6, cy + 4, 2), OL)
 
@@ -809,10 +809,20 @@ HANG_RAIL = 110
 def hang_closeup(n):
     s = Svg()
     closeup_shell(s, k=2.0, wain_y=690)
-    hook_rail(s, -20, 740, HANG_RAIL, HK, [360], o=4.5, plaques=False)
+    hx = HOOKS[n - 1]
+    rx0 = max(-20, 360 + (140 - hx) * HK)
+    rx1 = min(740, 360 + (580 - hx) * HK)
+    hook_rail(s, rx0, rx1, HANG_RAIL, HK, [360], o=4.5, plaques=False)
     plaque(s, 360, HANG_RAIL - 27 * HK, 13 * HK, HANG_PARTS[n - 1], 4.5)
     # where the hung part will sit: a soft round of light on the wallpaper
     s.fill(el(372, 336, 128, 140), s.rad(372, 336, 140, [(0, "#fff6e0", 0.7), (1, "#fff6e0", 0)]))
+    # the first wall's little pictures, where they fall in this close-up
+    hx = HOOKS[n - 1]
+    s.g(f"translate({fm(360 - hx * HK)},{fm(HANG_RAIL - RAIL_Y * HK)}) scale({fm(HK)})")
+    for (fx, motif) in ((36, "leaf"), (612, "cat")):
+        if -80 < (fx - hx) * HK + 360 < W + 80:
+            small_frame(s, fx, 150, 72, 88, motif, k=HK / 1.4)
+    s.end()
     save(s, f"roomhang{n}", f"Roomhang{n}")
 
 
