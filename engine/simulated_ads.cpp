@@ -261,18 +261,18 @@ struct OverlaySpec {
     std::function<void()> onClose;
 };
 
-SceneObject& buildOverlay(Scene& overlay, OverlaySpec spec) {
+SceneObject& buildOverlay(Scene& overlay, OverlaySpec setup) {
     SceneObject& root = addObject(layer(overlay, kFullScreenLayer), "AdOverlay", {}, {kCanvasWidth, kCanvasHeight});
     // Dark, and a raycast target over the whole canvas: no tap reaches the scene below.
     addImage(root, kBackdrop, true);
-    buildCard(root, spec.advert);
+    buildCard(root, setup.advert);
     Text& countdown = addText(root, "AdCountdown", {0, -420}, {640, 60}, "", 32, kWhite);
-    SceneObject& close = buildCloseButton(root, std::move(spec.onClose));
+    SceneObject& close = buildCloseButton(root, std::move(setup.onClose));
 
     AdOverlayTimer* timer = addComponent<AdOverlayTimer>(root);
-    timer->closeAfter = spec.rewarded ? kRewardAfter : kInterstitialCloseAfter;
-    timer->rewarded = spec.rewarded;
-    timer->onReward = std::move(spec.onReward);
+    timer->closeAfter = setup.rewarded ? kRewardAfter : kInterstitialCloseAfter;
+    timer->rewarded = setup.rewarded;
+    timer->onReward = std::move(setup.onReward);
     timer->countdown = &countdown;
     timer->closeButton = &close;
     timer->refresh();
@@ -315,9 +315,9 @@ protected:
         if (liveFullScreenAd(engine_.overlay())) return fail(ad_errors::kAnotherOnScreen);
 
         auto self = this->shared_from_this();  // kept by the overlay while it is up
-        OverlaySpec spec{advert_, rewarded, nullptr, [self] { self->close(); }};
-        if (onReward) spec.onReward = [onReward = std::move(onReward)] { onReward(Reward{}); };
-        overlay_ = &buildOverlay(engine_.overlay(), std::move(spec));
+        OverlaySpec setup{advert_, rewarded, nullptr, [self] { self->close(); }};
+        if (onReward) setup.onReward = [onReward = std::move(onReward)] { onReward(Reward{}); };
+        overlay_ = &buildOverlay(engine_.overlay(), std::move(setup));
         state_ = State::Showing;
         notify([](FullScreenAd& ad) {
             if (ad.onAdFullScreenContentOpened) ad.onAdFullScreenContentOpened();

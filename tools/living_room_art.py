@@ -2493,7 +2493,7 @@ def num(v):
     return str(int(v)) if v == int(v) else str(v)
 
 
-def wire_one(text, name, spec):
+def wire_one(text, name, entry):
     import re
     span = find_object(text, name)
     if not span:
@@ -2501,24 +2501,24 @@ def wire_one(text, name, spec):
     a, b = span
     own = text[a:b]
     own = own.replace('"blockout": true, ', "").replace(', "blockout": true', "")
-    if "pos" in spec:
-        p = "[%s, %s]" % (num(spec["pos"][0]), num(spec["pos"][1]))
+    if "pos" in entry:
+        p = "[%s, %s]" % (num(entry["pos"][0]), num(entry["pos"][1]))
         if '"pos":' in own:
             own = re.sub(r'"pos": \[[^\]]*\]', '"pos": ' + p, own, count=1)
         else:
             own = re.sub(r'"name": "%s",\s*' % re.escape(name), '"name": "%s", "pos": %s, ' % (name, p), own, count=1)
-    if "size" in spec:
-        z = "[%s, %s]" % (num(spec["size"][0]), num(spec["size"][1]))
+    if "size" in entry:
+        z = "[%s, %s]" % (num(entry["size"][0]), num(entry["size"][1]))
         own = re.sub(r'"size": \[[^\]]*\]', '"size": ' + z, own, count=1)
     img = re.search(r'\{"type": "Image", ("sprite": "[^"]*"|"color": ("[^"]*"|\[[^\]]*\]))(, "color": \[[^\]]*\])?', own)
     if img:
-        if spec.get("sprite") is None:
+        if entry.get("sprite") is None:
             rep = '{"type": "Image", "color": [1, 1, 1, 0]'
         else:
-            folder = "ui" if spec.get("ui") else "living"
-            rep = '{"type": "Image", "sprite": "art/%s/%s.svg"' % (folder, spec["sprite"])
-            if "alpha" in spec:
-                rep += ', "color": [1, 1, 1, %s]' % num(spec["alpha"])
+            folder = "ui" if entry.get("ui") else "living"
+            rep = '{"type": "Image", "sprite": "art/%s/%s.svg"' % (folder, entry["sprite"])
+            if "alpha" in entry:
+                rep += ', "color": [1, 1, 1, %s]' % num(entry["alpha"])
         own = own[:img.start()] + rep + own[img.end():]
     return text[:a] + own + text[b:], True
 
@@ -2529,8 +2529,8 @@ def wire(files, table):
     for fn in files:
         path = os.path.join(folder, fn)
         text = open(path).read()
-        for name, spec in table.items():
-            text, ok = wire_one(text, name, spec)
+        for name, entry in table.items():
+            text, ok = wire_one(text, name, entry)
             if ok:
                 done.add(name)
         open(path, "w").write(text)
