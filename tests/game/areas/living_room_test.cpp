@@ -8,19 +8,12 @@
 
 #include "engine/components.hpp"
 #include "engine/engine.hpp"
-#include "tests/game/game_scene_fixture.hpp"
+#include "tests/game/played_scene.hpp"
 
 namespace {
 
-class LivingRoomTest : public gametest::GameSceneTest {
+class LivingRoomTest : public gametest::PlayedSceneTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        object("openPanel").hide();
-        frame();
-    }
-    engine::Engine& engine() { return app_->engine(); }
-    void frame(double seconds = 1.0 / 60) { engine().frame(seconds); }
     // Game time passing, in frames of a twentieth of a second: fine enough for waits of
     // whole seconds, and quick under the sanitizers.
     void play(double seconds) {
