@@ -18,6 +18,16 @@ void GameManager::describe(engine::Describe<GameManager>& d) {
 #define GM_ROUTINE(name)
 #include "game/core/game_manager_fields.hpp"
 #include "game/core/game_manager_undef.hpp"
+
+    // Not a value the scene gives: the start-up takes the sound bank from this object's own
+    // sources by their order, so a scene that carries too few is refused when it loads.
+    d.custom("soundBank", [](GameManager& gm, const engine::json::Value* v, engine::BindContext& ctx) {
+        if (v) ctx.error(v->line, "'soundBank' is not set in the scene: it is the object's own sound sources");
+        std::size_t n = gm.object().getAll<engine::AudioSource>().size();
+        if (n < kSoundBankSize)
+            ctx.error(ctx.componentLine(), "GameManager's object carries " + std::to_string(n) + " sound sources; the sound bank needs " +
+                                               std::to_string(kSoundBankSize));
+    });
 }
 
 bool GameManager::has(std::string_view key) const { return engine().save().keyExists(key); }

@@ -31,6 +31,7 @@ namespace game {
 class GameManager : public engine::Component {
 public:
     static constexpr const char* kTypeName = "GameManager";
+    static constexpr std::size_t kSoundBankSize = 25;
     static void describe(engine::Describe<GameManager>& d);
 
     void start() override;

@@ -72,6 +72,8 @@ void GameManager::bindSoundBank() {
     engine::AudioSource** bank[] = {&Locked, &Click,  &Item,    &Unlock,  &Door, &Slide, &Water, &Paper, &Cabi,
                                     &Keyboard, &Bite1, &Spray,  &Cloth,   &Gulp, &Vac,   &Soft,  &Cutlery, &Can,
                                     &Vending, &Blow,  &Match,   &Fridge,  &Elev, &Wheel, &Pop};
+    static_assert(std::size(bank) == kSoundBankSize);
+    // The scene check makes sure there are enough of them.
     auto sources = object().getAll<engine::AudioSource>();
     for (std::size_t i = 0; i < std::size(bank); ++i) *bank[i] = sources.at(i);
 }
