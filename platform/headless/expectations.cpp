@@ -27,6 +27,30 @@ std::string quoteLines(const std::vector<engine::LogLine>& logged) {
     return out;
 }
 
+// ["game", "room escape games"]: quoted, since a keyword may hold blanks.
+std::string quotedList(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "\"" : ", \"") + w + "\"";
+    return "[" + out + "]";
+}
+
+// "an interstitial", "a banner"
+std::string_view formatName(engine::AdFormat format) {
+    switch (format) {
+    case engine::AdFormat::Interstitial: return "an interstitial";
+    case engine::AdFormat::Rewarded: return "a rewarded ad";
+    case engine::AdFormat::Banner: return "a banner";
+    }
+    return "an ad";
+}
+
+int countOnScreen(engine::Engine& engine, const std::string& name) {
+    int n = 0;
+    for (engine::Scene* s : {engine.scene(), &engine.overlay()})
+        if (s) s->forEachObject([&](engine::SceneObject& o) { n += o.name() == name && !o.destroyed() && o.activeInHierarchy(); });
+    return n;
+}
+
 std::string point(double x, double y) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "(%g, %g)", x, y);
@@ -81,6 +105,30 @@ void expectLog(const std::vector<engine::LogLine>& logged, const std::string& te
     if (found == present) return;
     if (present) fail("expected a log line '" + text + "' but " + quoteLines(logged));
     fail("expected no log line '" + text + "' but the last action logged it");
+}
+
+void expectErrorLog(const std::vector<engine::LogLine>& logged, const std::string& text) {
+    auto same = [&](const engine::LogLine& l) { return l.text == text; };
+    auto isError = [](const engine::LogLine& l) { return l.level == engine::LogLevel::Error; };
+    if (std::any_of(logged.begin(), logged.end(), [&](const auto& l) { return same(l) && isError(l); })) return;
+    if (std::any_of(logged.begin(), logged.end(), same))
+        fail("expected an error line '" + text + "' but the last action logged it at normal level");
+    fail("expected an error line '" + text + "' but " + quoteLines(logged));
+}
+
+void expectKeywords(const std::vector<engine::AdRequestRecord>& requests, const std::vector<std::string>& wanted) {
+    if (requests.empty()) fail("expected an ad request with keywords " + quotedList(wanted) + " but the network has had none");
+    const engine::AdRequestRecord& last = requests.back();
+    if (last.keywords == wanted) return;
+    fail("expected keywords " + quotedList(wanted) + " but the last request, for " + std::string(formatName(last.format)) +
+         ", had " + quotedList(last.keywords));
+}
+
+void expectCount(engine::Engine& engine, const std::string& name, int count) {
+    int n = countOnScreen(engine, name);
+    if (n == count) return;
+    fail("expected " + std::to_string(count) + " of '" + name + "' on screen but there " +
+         (n == 1 ? "is 1" : "are " + std::to_string(n)));
 }
 
 void expectField(engine::Engine& engine, const std::string& qualified, const std::string& value) {

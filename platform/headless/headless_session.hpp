@@ -50,6 +50,8 @@ public:
     engine::SaveStore& save() { return app_->save(); }
     engine::ScriptedDevice& device() { return device_; }
     const HeadlessAudio& audio() const { return audio_; }
+    // The network of the running app: a new one at every start, as the SDK's state would be.
+    engine::SimulatedAdNetwork& ads() { return *ads_; }
 
     // The system language the next start reads.
     void setLanguage(std::string code) { nextLanguage_ = std::move(code); }

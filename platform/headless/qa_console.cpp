@@ -32,4 +32,9 @@ void setKey(engine::Engine& engine, const std::string& key) {
     engine.saveNow();
 }
 
+void giveItem(engine::Engine& engine, const std::string& item) {
+    findObject(engine, item + "_item", Duplicates::Refuse).show();
+    engine.saveNow();
+}
+
 }  // namespace platform::harness

@@ -12,6 +12,7 @@ namespace {
 struct Word {
     std::string_view text;
     std::size_t pos;  // where it starts in its line
+    std::size_t end;  // just past it (past its closing quote, if it has one)
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -29,7 +30,7 @@ std::vector<Word> splitWords(std::string_view line) {
         while (i < line.size() && isBlank(line[i])) ++i;
         std::size_t start = i;
         while (i < line.size() && !isBlank(line[i])) ++i;
-        if (i > start) words.push_back({line.substr(start, i - start), start});
+        if (i > start) words.push_back({line.substr(start, i - start), start, i});
     }
     return words;
 }
@@ -42,6 +43,41 @@ std::vector<Word> dropComment(std::vector<Word> words) {
             break;
         }
     return words;
+}
+
+// A word outside quotes ends at a blank; a quote inside it is most likely a typo.
+std::string readPlainWord(std::string_view line, std::size_t& i, std::vector<Word>& words) {
+    std::size_t start = i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
+    std::string_view word = line.substr(start, i - start);
+    if (word.find('"') != std::string_view::npos)
+        return "a quote may only open or close a word, not stand inside '" + std::string(word) + "'";
+    words.push_back({word, start, i});
+    return "";
+}
+
+// A word in double quotes, blanks and '#' included, with a blank or the line's end after it.
+std::string readQuotedWord(std::string_view line, std::size_t& i, std::vector<Word>& words) {
+    std::size_t close = line.find('"', i + 1);
+    if (close == std::string_view::npos)
+        return "the quote before '" + std::string(trim(line.substr(i + 1))) + "' is not closed";
+    if (close + 1 < line.size() && !isBlank(line[close + 1]))
+        return "a quote may only open or close a word, not stand inside '" +
+               std::string(line.substr(i, line.find_first_of(" \t\r", close) - i)) + "'";
+    words.push_back({line.substr(i + 1, close - i - 1), i, close + 1});
+    i = close + 1;
+    return "";
+}
+
+// The words from `from` on, where double quotes may hold a word with blanks in it; a word
+// that starts with '#' outside quotes starts a comment. "" or what is wrong.
+std::string splitQuoted(std::string_view line, std::size_t from, std::vector<Word>& words) {
+    for (std::size_t i = from;;) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        if (i == line.size() || line[i] == '#') return "";
+        std::string error = line[i] == '"' ? readQuotedWord(line, i, words) : readPlainWord(line, i, words);
+        if (!error.empty()) return error;
+    }
 }
 
 // Lines split on '\n' ('\r' is blank), so files written on any system read alike.
@@ -67,6 +103,7 @@ struct Grammar {
     std::string_view usage;
     Validator validate;
     bool restOfLine = false;  // the one argument is the rest of the line, '#' included
+    bool quotedWords = false;  // words may be put in double quotes
 };
 
 // An hour of game time is far more than any test needs, and keeps frame counts small.
@@ -100,6 +137,12 @@ std::string validateField(const std::vector<std::string>& a) {
     return "";
 }
 
+std::string validateCount(const std::vector<std::string>& a) {
+    auto n = parseNumber(a[1]);
+    if (!n || *n < 0 || *n != std::floor(*n)) return "expect count needs a whole number of objects, not '" + a[1] + "'";
+    return "";
+}
+
 std::string validateOnline(const std::vector<std::string>& a) {
     return a[0] == "yes" || a[0] == "no" ? "" : "online takes yes or no, not '" + a[0] + "'";
 }
@@ -130,8 +173,11 @@ const std::vector<Grammar>& grammar() {
         {"expect sounds", Command::ExpectSounds, 0, -1, "expect sounds [CLIP ...]", nullptr},
         {"expect log", Command::ExpectLog, 1, 1, "expect log TEXT", nullptr, true},
         {"expect nolog", Command::ExpectNoLog, 1, 1, "expect nolog TEXT", nullptr, true},
+        {"expect errorlog", Command::ExpectErrorLog, 1, 1, "expect errorlog TEXT", nullptr, true},
         {"expect field", Command::ExpectField, 2, 2, "expect field COMPONENT.FIELD VALUE", validateField},
         {"expect position", Command::ExpectPosition, 3, 3, "expect position OBJECT X Y", validatePosition},
+        {"expect keywords", Command::ExpectKeywords, 0, -1, "expect keywords [WORD ...]", nullptr, false, true},
+        {"expect count", Command::ExpectCount, 2, 2, "expect count NAME N", validateCount},
         {"goto", Command::Goto, 1, 1, "goto VIEW", nullptr},
         {"setkey", Command::SetKey, 1, 1, "setkey KEY", nullptr},
         {"restart", Command::Restart, 0, 0, "restart", nullptr},
@@ -139,6 +185,8 @@ const std::vector<Grammar>& grammar() {
         {"lang", Command::Lang, 1, 1, "lang CODE", validateLang},
         {"online", Command::Online, 1, 1, "online yes|no", validateOnline},
         {"ads", Command::Ads, 1, 1, "ads MODE", validateAds},
+        {"back", Command::Back, 0, 0, "back", nullptr},
+        {"give", Command::Give, 1, 1, "give ITEM", nullptr},
         {"dump", Command::Dump, 0, 0, "dump", nullptr},
     };
     return g;
@@ -148,6 +196,17 @@ const Grammar* findGrammar(std::string_view name) {
     for (const Grammar& g : grammar())
         if (g.name == name) return &g;
     return nullptr;
+}
+
+// "shown, hidden, ... or count": the checks, in the grammar's order.
+std::string checkNames() {
+    std::vector<std::string_view> names;
+    for (const Grammar& g : grammar())
+        if (g.name.starts_with("expect ")) names.push_back(g.name.substr(7));
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += std::string(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+    return out;
 }
 
 // The command's words and, for a known command, its grammar; or what is wrong.
@@ -166,8 +225,7 @@ Head readHead(const std::vector<Word>& words) {
     std::string name = words.size() > 1 ? "expect " + std::string(words[1].text) : "expect";
     const Grammar* g = words.size() > 1 ? findGrammar(name) : nullptr;
     if (!g)
-        return {nullptr, 0,
-                "unknown check '" + name + "'; expect takes shown, hidden, key, nokey, sounds, log, nolog, field or position"};
+        return {nullptr, 0, "unknown check '" + name + "'; expect takes " + checkNames()};
     return {g, 2, ""};
 }
 
@@ -182,10 +240,17 @@ std::string readLine(std::string_view raw, std::vector<Word> words, ScriptLine& 
         if (!rest.empty()) out.args.emplace_back(rest);
         out.text = std::string(trim(raw));
     } else {
-        words = dropComment(std::move(words));
-        for (std::size_t i = head.nameWords; i < words.size(); ++i) out.args.emplace_back(words[i].text);
-        const Word& last = words.back();
-        out.text = std::string(raw.substr(words[0].pos, last.pos + last.text.size() - words[0].pos));
+        std::vector<Word> args;
+        if (g.quotedWords) {
+            std::string error = splitQuoted(raw, words[head.nameWords - 1].end, args);
+            if (!error.empty()) return error;
+        } else {
+            words = dropComment(std::move(words));
+            args.assign(words.begin() + static_cast<std::ptrdiff_t>(head.nameWords), words.end());
+        }
+        for (const Word& w : args) out.args.emplace_back(w.text);
+        std::size_t end = args.empty() ? words[head.nameWords - 1].end : args.back().end;
+        out.text = std::string(raw.substr(words[0].pos, end - words[0].pos));
     }
     int n = static_cast<int>(out.args.size());
     if (n < g.minArgs || (g.maxArgs >= 0 && n > g.maxArgs))

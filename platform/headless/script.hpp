@@ -3,8 +3,9 @@
 // so that a typo on line 40 is reported before 39 lines of play.
 //
 // A line whose first word starts with '#' is a comment, and so is the rest of any line from
-// a word that starts with '#', except in the text of `expect log` and `expect nolog`, which
-// is the whole rest of the line.
+// a word that starts with '#', except in the text of `expect log`, `expect nolog` and
+// `expect errorlog`, which is the whole rest of the line. The words of `expect keywords` may
+// be put in double quotes, so that a keyword can hold blanks (or start with '#').
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,11 @@ enum class Command {
     ExpectSounds,
     ExpectLog,
     ExpectNoLog,
+    ExpectErrorLog,
     ExpectField,
     ExpectPosition,
+    ExpectKeywords,
+    ExpectCount,
     Goto,
     SetKey,
     Restart,
@@ -34,6 +38,8 @@ enum class Command {
     Lang,
     Online,
     Ads,
+    Back,
+    Give,
     Dump,
 };
 

@@ -69,8 +69,11 @@ void ScriptRunner::runLine(const ScriptLine& line) {
     case Command::ExpectSounds: return expectSounds(session_.sounds(), a);
     case Command::ExpectLog: return expectLog(session_.logLines(), a[0], true);
     case Command::ExpectNoLog: return expectLog(session_.logLines(), a[0], false);
+    case Command::ExpectErrorLog: return expectErrorLog(session_.logLines(), a[0]);
     case Command::ExpectField: return expectField(e, a[0], a[1]);
     case Command::ExpectPosition: return expectPosition(e, a[0], number(a[1]), number(a[2]));
+    case Command::ExpectKeywords: return expectKeywords(session_.ads().requests(), a);
+    case Command::ExpectCount: return expectCount(e, a[0], static_cast<int>(number(a[1])));
     case Command::Goto: return gotoView(e, a[0]);
     case Command::SetKey: return setKey(e, a[0]);
     case Command::Restart: return restart(false);
@@ -78,6 +81,8 @@ void ScriptRunner::runLine(const ScriptLine& line) {
     case Command::Lang:
     case Command::Online:
     case Command::Ads: return setting(line);
+    case Command::Back: return back();
+    case Command::Give: return giveItem(e, a[0]);
     case Command::Dump: return dump(out_, session_, location(script_, line));
     }
 }
@@ -137,6 +142,12 @@ void ScriptRunner::doubleTap(const std::string& name) {
 void ScriptRunner::wait(double seconds) {
     session_.beginAction();
     session_.frames(static_cast<int>(std::llround(seconds / kFrameSeconds)));
+}
+
+void ScriptRunner::back() {
+    session_.beginAction();
+    if (!session_.ads().dismissFullScreenAd()) fail("expected a full-screen ad to back out of but none is on screen");
+    session_.frames(1);
 }
 
 void ScriptRunner::restart(bool asPlayerQuits) {

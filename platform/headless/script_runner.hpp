@@ -2,10 +2,10 @@
 // Plays a parsed harness script against a headless session, line by line, stopping at the
 // first line that does not hold.
 //
-// Taps, presses, double taps, waits, and the lines that (re)start the app or load a scene
-// are actions: each forgets what was heard and logged before it, so that `expect sounds`
-// and `expect log` speak of the last action only. Every tap or press is followed by one
-// frame, in which its handlers run.
+// Taps, presses, double taps, the back gesture, waits, and the lines that (re)start the app
+// or load a scene are actions: each forgets what was heard and logged before it, so that
+// `expect sounds` and `expect log` speak of the last action only. Every tap, press or back
+// gesture is followed by one frame, in which its handlers run.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -35,6 +35,7 @@ private:
     void press(const std::string& handler);
     void doubleTap(const std::string& object);
     void wait(double seconds);
+    void back();
     void restart(bool asPlayerQuits);
     void setting(const ScriptLine& line);
 

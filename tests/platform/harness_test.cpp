@@ -63,6 +63,18 @@ INSTANTIATE_TEST_SUITE_P(Harness, ReadsLine, testing::Values(
     GoodLine{"online no", Command::Online, {"no"}, "online no"},
     GoodLine{"ads showerror", Command::Ads, {"showerror"}, "ads showerror"},
     GoodLine{"lang ja", Command::Lang, {"ja"}, "lang ja"},
+    GoodLine{"back", Command::Back, {}, "back"},
+    GoodLine{"give chew  # the chewed gum", Command::Give, {"chew"}, "give chew"},
+    GoodLine{"expect errorlog ad failed: No fill # not a comment", Command::ExpectErrorLog,
+             {"ad failed: No fill # not a comment"}, "expect errorlog ad failed: No fill # not a comment"},
+    GoodLine{"expect count AdBanner 1", Command::ExpectCount, {"AdBanner", "1"}, "expect count AdBanner 1"},
+    GoodLine{"expect keywords", Command::ExpectKeywords, {}, "expect keywords"},
+    GoodLine{"expect keywords # the banner asks for none", Command::ExpectKeywords, {}, "expect keywords"},
+    // Quotes hold a keyword with blanks or a '#'; Japanese words need none.
+    GoodLine{"expect keywords game \"room escape games\"  # rewarded", Command::ExpectKeywords,
+             {"game", "room escape games"}, "expect keywords game \"room escape games\""},
+    GoodLine{"expect keywords \u30b2\u30fc\u30e0 \"#1\" \"\"", Command::ExpectKeywords, {"\u30b2\u30fc\u30e0", "#1", ""},
+             "expect keywords \u30b2\u30fc\u30e0 \"#1\" \"\""},
     GoodLine{"restart", Command::Restart, {}, "restart"}));
 
 struct BadLine {
@@ -82,9 +94,9 @@ TEST_P(RefusesLine, NamingFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(Harness, RefusesLine, testing::Values(
     BadLine{"tapp Door", "unknown command 'tapp'"},
-    BadLine{"expect", "unknown check 'expect'; expect takes shown, hidden, key, nokey, sounds, log, nolog, field or position"},
+    BadLine{"expect", "unknown check 'expect'; expect takes shown, hidden, key, nokey, sounds, log, nolog, errorlog, field, position, keywords or count"},
     BadLine{"expect visible Door",
-            "unknown check 'expect visible'; expect takes shown, hidden, key, nokey, sounds, log, nolog, field or position"},
+            "unknown check 'expect visible'; expect takes shown, hidden, key, nokey, sounds, log, nolog, errorlog, field, position, keywords or count"},
     BadLine{"tap", "wrong number of words for 'tap'; write: tap OBJECT"},
     BadLine{"tap Door Window", "wrong number of words for 'tap'; write: tap OBJECT"},
     BadLine{"tap # Door", "wrong number of words for 'tap'; write: tap OBJECT"},
@@ -101,7 +113,17 @@ INSTANTIATE_TEST_SUITE_P(Harness, RefusesLine, testing::Values(
     BadLine{"press A.B.C", "press needs Handler or Type.Handler, not 'A.B.C'"},
     BadLine{"online maybe", "online takes yes or no, not 'maybe'"},
     BadLine{"ads always", "ads takes fill, nofill, loaderror, showerror or offline, not 'always'"},
-    BadLine{"lang j", "lang needs a language code such as ja, en or fr, not 'j'"}));
+    BadLine{"lang j", "lang needs a language code such as ja, en or fr, not 'j'"},
+    BadLine{"back now", "wrong number of words for 'back'; write: back"},
+    BadLine{"give", "wrong number of words for 'give'; write: give ITEM"},
+    BadLine{"expect errorlog", "wrong number of words for 'expect errorlog'; write: expect errorlog TEXT"},
+    BadLine{"expect count AdBanner", "wrong number of words for 'expect count'; write: expect count NAME N"},
+    BadLine{"expect count AdBanner one", "expect count needs a whole number of objects, not 'one'"},
+    BadLine{"expect count AdBanner 1.5", "expect count needs a whole number of objects, not '1.5'"},
+    BadLine{"expect count AdBanner -1", "expect count needs a whole number of objects, not '-1'"},
+    BadLine{"expect keywords game \"room escape games", "the quote before 'room escape games' is not closed"},
+    BadLine{"expect keywords \"room escape\"games", "a quote may only open or close a word, not stand inside '\"room escape\"games'"},
+    BadLine{"expect keywords room\"escape\"", "a quote may only open or close a word, not stand inside 'room\"escape\"'"}));
 
 TEST(HarnessScript, ReportsEveryBadLineWithItsNumberAndSkipsComments) {
     std::vector<std::string> errors;
@@ -231,6 +253,24 @@ INSTANTIATE_TEST_SUITE_P(Harness, FailsAt, testing::Values(
                 "@:2: expect field HarnessHall.RoomHall 1: expected a bool, int or float field but HarnessHall.RoomHall is none of these"},
     FailingLine{"ComponentNotInScene", "expect field HarnessHall.count 0\n",
                 "@:1: expect field HarnessHall.count 0: expected a HarnessHall in scene TitleScene but there is none"},
+    FailingLine{"ErrorLineAtNormalLevel", "scene HarnessTest\npress Count\nexpect errorlog count 1\n",
+                "@:3: expect errorlog count 1: expected an error line 'count 1' but the last action logged it at normal level"},
+    FailingLine{"ErrorLineMissing", "ads nofill\npress PushAd\nwait 1\nexpect errorlog ad failed\n",
+                "@:4: expect errorlog ad failed: expected an error line 'ad failed' but the last action logged: "
+                "'ad failed: No fill'"},
+    FailingLine{"KeywordsWithoutARequest", "expect keywords game\n",
+                "@:1: expect keywords game: expected an ad request with keywords [\"game\"] but the network has had none"},
+    FailingLine{"KeywordsDiffer", "press PushAd\nexpect keywords game \"mobile games\"\n",
+                "@:2: expect keywords game \"mobile games\": expected keywords [\"game\", \"mobile games\"] but the last "
+                "request, for an interstitial, had []"},
+    FailingLine{"CountDiffers", "scene HarnessTest\nexpect count Plaque 2\n",
+                "@:2: expect count Plaque 2: expected 2 of 'Plaque' on screen but there is 1"},
+    FailingLine{"CountOfHiddenObjects", "scene HarnessTest\nexpect count HiddenReset 1\n",
+                "@:2: expect count HiddenReset 1: expected 1 of 'HiddenReset' on screen but there are 0"},
+    FailingLine{"BackWithoutAFullScreenAd", "scene HarnessTest\nback\n",
+                "@:2: back: expected a full-screen ad to back out of but none is on screen"},
+    FailingLine{"GiveOfAnItemWithoutASlot", "scene HarnessTest\ngive door\n",
+                "@:2: give door: expected an object named 'door_item' but scene HarnessTest has none"},
     FailingLine{"PositionDiffers", "scene HarnessTest\nexpect position Mover 0 300.02\n",
                 "@:2: expect position Mover 0 300.02: expected 'Mover' at (0, 300.02) but it is at (0, 300)"},
     FailingLine{"GotoNotAView", "scene HarnessTest\ngoto Plaque\n",
