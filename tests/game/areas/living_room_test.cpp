@@ -1,6 +1,8 @@
 // The living room's rules where a harness walk cannot reach the state they need yet: the
-// lamps' completion (the hangers' flags come from the bathroom's parts), the chewed gum in
-// the magazine (the gum comes from the bedroom), the record player's timing, the pink
+// lamps' completion (the hangers' flags come from the bathroom's parts), a selection left on
+// a used-up gum while the magazine still takes taps (play hides the page's control with the
+// gum; tests/scripts/mechanisms/holding_rule.maple walks the rest of the magazine), the
+// record player's timing, the pink
 // record's greeting once it has played, the fur bag closed over the eyeliner, and the
 // elevator's pink doors put back on entering the elevator wall.
 #include <string>
