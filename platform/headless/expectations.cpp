@@ -128,7 +128,7 @@ void expectCount(engine::Engine& engine, const std::string& name, int count) {
     int n = countOnScreen(engine, name);
     if (n == count) return;
     fail("expected " + std::to_string(count) + " of '" + name + "' on screen but there " +
-         (n == 1 ? "is 1" : "are " + std::to_string(n)));
+         (n == 0 ? "is none" : n == 1 ? "is 1" : "are " + std::to_string(n)));
 }
 
 void expectField(engine::Engine& engine, const std::string& qualified, const std::string& value) {

@@ -137,9 +137,12 @@ std::string validateField(const std::vector<std::string>& a) {
     return "";
 }
 
+// Far more objects than any scene holds, and well inside an int.
+constexpr double kMostObjects = 1e6;
+
 std::string validateCount(const std::vector<std::string>& a) {
     auto n = parseNumber(a[1]);
-    if (!n || *n < 0 || *n != std::floor(*n)) return "expect count needs a whole number of objects, not '" + a[1] + "'";
+    if (!n || *n < 0 || *n > kMostObjects || *n != std::floor(*n)) return "expect count needs a whole number of objects, not '" + a[1] + "'";
     return "";
 }
 

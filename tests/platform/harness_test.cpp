@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Harness, RefusesLine, testing::Values(
     BadLine{"expect count AdBanner one", "expect count needs a whole number of objects, not 'one'"},
     BadLine{"expect count AdBanner 1.5", "expect count needs a whole number of objects, not '1.5'"},
     BadLine{"expect count AdBanner -1", "expect count needs a whole number of objects, not '-1'"},
+    BadLine{"expect count AdBanner 1e12", "expect count needs a whole number of objects, not '1e12'"},
     BadLine{"expect keywords game \"room escape games", "the quote before 'room escape games' is not closed"},
     BadLine{"expect keywords \"room escape\"games", "a quote may only open or close a word, not stand inside '\"room escape\"games'"},
     BadLine{"expect keywords room\"escape\"", "a quote may only open or close a word, not stand inside 'room\"escape\"'"}));
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Harness, FailsAt, testing::Values(
     FailingLine{"CountDiffers", "scene HarnessTest\nexpect count Plaque 2\n",
                 "@:2: expect count Plaque 2: expected 2 of 'Plaque' on screen but there is 1"},
     FailingLine{"CountOfHiddenObjects", "scene HarnessTest\nexpect count HiddenReset 1\n",
-                "@:2: expect count HiddenReset 1: expected 1 of 'HiddenReset' on screen but there are 0"},
+                "@:2: expect count HiddenReset 1: expected 1 of 'HiddenReset' on screen but there is none"},
     FailingLine{"BackWithoutAFullScreenAd", "scene HarnessTest\nback\n",
                 "@:2: back: expected a full-screen ad to back out of but none is on screen"},
     FailingLine{"GiveOfAnItemWithoutASlot", "scene HarnessTest\ngive door\n",

@@ -2,9 +2,8 @@
 // lamps' completion (the hangers' flags come from the bathroom's parts), a selection left on
 // a used-up gum while the magazine still takes taps (play hides the page's control with the
 // gum; tests/scripts/mechanisms/holding_rule.maple walks the rest of the magazine), the
-// record player's timing, the pink
-// record's greeting once it has played, the fur bag closed over the eyeliner, and the
-// elevator's pink doors put back on entering the elevator wall.
+// record player's timing, the pink record's greeting once it has played, the fur bag closed
+// over the eyeliner, and the elevator's pink doors put back on entering the elevator wall.
 #include <string>
 #include <vector>
 
