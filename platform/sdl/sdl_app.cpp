@@ -118,11 +118,28 @@ private:
     void backKey() {
         if (pointer_.pressed()) return;
         if (ads_.dismissFullScreenAd()) return;
-        auto control = findBackControl(app_.engine());
+        BackAction action = backAction(app_.engine());
+        if (action.offerQuit && playerWantsToQuit()) running_ = false;
+        auto control = action.control;
         if (!control) return;
         engine::Vec2 pixel = geometry_.box.toPixels(control->at);
         app_.engine().pointerDown(control->at, pixel);
         app_.engine().pointerUp(control->at, pixel);
+    }
+
+    // Asked in a system dialog, so that the title needs no panel of its own for it. Where no
+    // dialog can be shown, the back key leaves the app as a platform's back key does.
+    bool playerWantsToQuit() {
+        QuitQuestion q = quitQuestion(device_.systemLanguage());
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, q.stay},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, q.quit},
+        };
+        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, q.title, q.message, 2, buttons, nullptr};
+        int chosen = -1;
+        if (SDL_ShowMessageBox(&box, &chosen) != 0) return true;
+        pointer_.cancel();
+        return chosen == 1;
     }
 
     void draw() {
