@@ -27,8 +27,10 @@ from art.wiring import Scenes, WiringError  # noqa: E402
 
 # Areas in drawing order: each is a module with build() and, if it wires, wiring().
 AREAS = ["living", "bathroom", "elevator", "corridor"]
+# The game's frame: each a module under screens/ with build().
+SCREENS = ["panels", "opening", "hints", "dials"]
 # The picture folders whose every file some module draws.
-OWNED = ["living"]
+OWNED = ["living", "items", "locks", "ui", "opening", "menu", "hints", "dials"]
 
 
 class House:
@@ -46,11 +48,10 @@ def area_module(name):
 
 def clear_owned():
     for folder in OWNED:
-        path = os.path.join(ART, folder)
-        if os.path.isdir(path):
-            for fn in os.listdir(path):
+        for top, _, files in os.walk(os.path.join(ART, folder)):
+            for fn in files:
                 if fn.endswith(".svg"):
-                    os.remove(os.path.join(path, fn))
+                    os.remove(os.path.join(top, fn))
 
 
 def start_sounds():
@@ -112,6 +113,9 @@ def main(argv):
     if whole:
         clear_owned()
     House.build()
+    if whole:
+        for name in SCREENS:
+            importlib.import_module("art.screens." + name).build()
     for name in areas:
         area_module(name).build()
     ok = wire(areas)

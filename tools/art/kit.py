@@ -5,7 +5,7 @@ from art.palette import *  # noqa: F401,F403
 from art.geometry import (fm, hexrgb, rgbhex, mix, dk, lt, poly, rr, el, ellipse, star, star_pts,  # noqa: F401
                           leaf_path, heart_path, crescent)
 from art.svg import Svg  # noqa: F401
-from art.places import (W, H, FLOOR_Y, PLACES, SPRITES, save, write_text, scene_of, sbox,  # noqa: F401
+from art.places import (W, H, FLOOR_Y, PLACES, SPRITES, save, art_path, write_text, scene_of, sbox,  # noqa: F401
                         puzzle_data, puzzle_target)
 from art.interior import (wallpaper, wainscot, baseboard, beam, floor, room_shell, closeup_shell,  # noqa: F401
                           cast_shadow, wall_shadow, door, arrow, rug, small_frame, padlock)

@@ -76,8 +76,27 @@ TONES = {
     "orange": "#f29b52", "orange_dk": "#d47a34",
 }
 
+# The colour dials' clear colours (a dial picture is read at a glance).
+DIAL_COLOURS = {"red": "#e0574f", "blue": "#5f8fd0", "green": "#6fb266", "yellow": "#f3c350",
+                "purple": "#9a7bc8", "pink": "#ef98b2", "orange": "#f0914a", "white": "#fffaf2",
+                "black": "#4a3a36"}
+
+# The title's and the opening's paper: a touch warmer than the rooms' cream.
+TITLE_PAPER = "#fff4e0"
 # The fallen maple leaves of the title, the opening and the garlands: fill and shaded half.
 LEAVES = [("#e8623a", "#c94a2a"), ("#f4be4a", "#dea23a"), ("#f19a3e", "#d77d2a")]
+
+# The hint panel's bulb and its second, night-time set.
+MAPLE_LT = "#f0a389"
+BULB = "#f7cf4f"
+BULB_DK = "#e3a933"
+GLOW = "#fff1b8"
+LILAC = "#9c86c2"
+LILAC_DK = "#7a66a3"
+LILAC_LT = "#c9b8e6"
+NIGHT = "#4a3f6b"
+NIGHT_DK = "#3a3157"
+STAR = "#ffe58a"
 
 # --- the ground floor: the living room and the rooms off it -----------------------------------
 # The cabinet lock's two swatches (as its dial pictures draw them) and the lamps' colours.

@@ -35,6 +35,13 @@ def save(s, name, view, folder):
     SPRITES[name] = f"art/{folder}/{name}.svg"
 
 
+def art_path(folder, name):
+    """assets/art/FOLDER/NAME, its folder made."""
+    d = os.path.join(ART, folder)
+    os.makedirs(d, exist_ok=True)
+    return os.path.join(d, name)
+
+
 def write_text(relpath, text):
     """Writes a picture built as text (the title, opening and hint pictures) under assets/art/."""
     path = os.path.join(ART, relpath)

@@ -16,9 +16,11 @@ VIEW_W, VIEW_H = 720, 920   # a view of the house (the area between the bars)
 
 
 class Svg:
-    def __init__(self, w=VIEW_W, h=VIEW_H, box=None, ow=4):
+    def __init__(self, w=VIEW_W, h=VIEW_H, box=None, ow=4, declaration=True):
         """box = (x0, y0, w, h) in view coordinates: the picture is that part of its view.
-        ow is the outline width the strokes take when they are not given one."""
+        ow is the outline width the strokes take when they are not given one; the dial
+        pictures are written without the XML declaration."""
+        self.declaration = declaration
         if box:
             self.w, self.h = box[2], box[3]
         else:
@@ -147,11 +149,16 @@ class Svg:
     def end(self):
         self.body.append("</g>")
 
+    def write(self, path):
+        with open(path, "w") as fh:
+            fh.write(self.text())
+
     def text(self):
         body = list(self.body)
         if self.box:
             body.append("</g>")
-        head = (f'<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" '
+        head = ('<?xml version="1.0" encoding="UTF-8"?>\n' if self.declaration else "") + (
+                f'<svg xmlns="http://www.w3.org/2000/svg" '
                 f'width="{fm(self.w)}" height="{fm(self.h)}" viewBox="0 0 {fm(self.w)} {fm(self.h)}">\n')
         defs = ("<defs>\n" + "\n".join(self.defs) + "\n</defs>\n") if self.defs else ""
         return head + defs + "\n".join(body) + "\n</svg>\n"

@@ -45,13 +45,28 @@ def build():
 
 # --- wiring: which scene object shows which picture, and where ------------------------------------
 
+# The blockout's flat stand-ins for what the walls' pictures now draw: clear, untappable and
+# used by nothing, so they go from the scene files.
+LEFTOVERS = (
+    ["Room1_floor", "Room1_rail", "Room1_lamp1pole", "Room1_lamp1shade", "Room1_lamp2pole", "Room1_lamp2shade"]
+    + [f"Room1_hook{n}" for n in range(1, 5)]
+    + [f"Roomhang{n}_{part}" for n in range(1, 5) for part in ("board", "hook")]
+    + [f"Roomlamp{which}_{part}" for which in (1, 2) for part in ("pole", "base", "shade")]
+    + ["Room2_floor", "Room2_window", "Room2_wallart", "Room2_cabinet", "Room2_recordplayer", "Room2_ottoman",
+       "Room2_magazine", "Roomottoman_floor", "Roomottoman_seat", "Roomwindow_frame", "Roomwindow_glass",
+       "Roomwindow_sill", "Roomwindow_house", "Roomwallart_frame", "Roomwallart_canvas", "Roomgirlup_picture",
+       "Roomcabinet_body", "Roomcabinet_inside", "Roomrecord_body", "Roombook_cover", "Roombook_pages",
+       "Roombook_spine"]
+    + ["Room3_floor", "Room3_furbag", "Room3_elevatorframe", "Room3_elevatordoors", "Roomfurbag_floor",
+       "Roomelewall_floor", "Roomelewall_frame", "Roomelewall_doors"]
+    + ["Room4_floor", "Room4_kitchendoor", "Room4_bathdoor", "Room4_mondayframe", "Room4_lefttable",
+       "Room4_righttable", "Roommonday_frame", "Roommonday_canvas", "Roomlefttable_top", "Roomlefttable_plate",
+       "Roomrighttable_top", "Roomrighttable_eggcup", "Roombathdoor_floor", "Roombathdoor_frame"])
+
 def wiring():
     w = {}
     # first wall
     w["Room1"] = {"sprite": "room1"}
-    for n in ("Room1_floor", "Room1_rail", "Room1_hook1", "Room1_hook2", "Room1_hook3", "Room1_hook4",
-              "Room1_lamp1pole", "Room1_lamp1shade", "Room1_lamp2pole", "Room1_lamp2shade"):
-        w[n] = CLEAR
     w["Room1_door"] = {"sprite": None, "pos": (0, -116), "size": (208, 352)}
     w["Room1_letter"] = at_box("letter_floor", PLACES["letter_floor"][1])
     for which in (1, 2):
@@ -68,14 +83,10 @@ def wiring():
     w["Room1_toRoom2"] = arrow_at("right")
     for n in range(1, 5):
         w[f"Roomhang{n}"] = {"sprite": f"roomhang{n}"}
-        w[f"Roomhang{n}_board"] = CLEAR
-        w[f"Roomhang{n}_hook"] = CLEAR
         w[f"Roomhang{n}_toRoom1"] = arrow_at("back")
     cords = dict(CORD_STATES)
     for which in (1, 2):
         w[f"Roomlamp{which}"] = {"sprite": f"roomlamp{which}"}
-        for part in ("pole", "base", "shade"):
-            w[f"Roomlamp{which}_{part}"] = CLEAR
         for c in LAMP_ORDER:
             w[f"lamp{which}{c}"] = full(f"lamp{which}{c}")
         box = (CORD_X[which] - 48, CORD_TOP, 96, 150)
@@ -86,14 +97,10 @@ def wiring():
         w[f"Roomlamp{which}_toRoom1"] = arrow_at("back")
     # second wall
     w["Room2"] = {"sprite": "room2"}
-    for n in ("Room2_floor", "Room2_window", "Room2_wallart", "Room2_cabinet", "Room2_recordplayer", "Room2_ottoman", "Room2_magazine"):
-        w[n] = CLEAR
     w["Room2A"] = full("room2_dusk")
     w["Room2_toRoom1"] = arrow_at("left")
     w["Room2_toRoom3"] = arrow_at("right")
     w["Roomottoman"] = {"sprite": "roomottoman"}
-    w["Roomottoman_floor"] = CLEAR
-    w["Roomottoman_seat"] = CLEAR
     w["mag1"] = at_box("mag_closed", PLACES["mag_closed"][1])
     w["mag2"] = at_box("mag_open", PLACES["mag_open"][1])
     w["magback"] = {"sprite": "mag_print", "size": (440 * MAG_K2, 170 * MAG_K2)}
@@ -103,21 +110,17 @@ def wiring():
     w["magpress"] = {"sprite": "mag_puff", "size": (152, 114)}
     w["Roomottoman_toRoom2"] = arrow_at("back")
     w["Roomwindow"] = {"sprite": "roomwindow"}
-    for n in ("Roomwindow_frame", "Roomwindow_glass", "Roomwindow_sill", "Roomwindow_house", "windowlampleft", "windowlampright"):
+    # the lamps in the house across the street: the window's picture draws them
+    for n in ("windowlampleft", "windowlampright"):
         w[n] = CLEAR
     w["Roomwindow_toRoom2"] = arrow_at("back")
     w["Roomwallart"] = {"sprite": "roomwallart"}
-    w["Roomwallart_frame"] = CLEAR
-    w["Roomwallart_canvas"] = CLEAR
     for i, v in enumerate(CA_TARGET):
         w[f"wallarttulip{i + 1}"] = {"sprite": "tulip_red" if v == 0 else "tulip_blue", "size": (48, 120)}
     w["Roomwallart_toRoom2"] = arrow_at("back")
     w["Roomgirlup"] = {"sprite": "roomgirlup"}
-    w["Roomgirlup_picture"] = CLEAR
     w["Roomgirlup_toRoomwallart"] = arrow_at("back")
     w["Roomcabinet"] = {"sprite": "roomcabinet"}
-    w["Roomcabinet_body"] = CLEAR
-    w["Roomcabinet_inside"] = CLEAR
     w["Roomcabinet_recordplayer"] = {"sprite": None, "pos": (0, 188), "size": (340, 140)}
     w["cabidoor1"] = at_box("cabinet_door_closed", CAB_DOOR_BOX)
     w["cabidoor2"] = at_box("cabinet_door_open", PLACES["cabinet_door_open"][1])
@@ -128,7 +131,6 @@ def wiring():
     w["unlock1"] = at_box("cabinet_lock_open", PLACES["cabinet_lock_open"][1])
     w["Roomcabinet_toRoom2"] = arrow_at("back")
     w["Roomrecord"] = {"sprite": "roomrecord"}
-    w["Roomrecord_body"] = CLEAR
     w["recordAnim"] = at_box("record_turning", PLACES["record_turning"][1])
     w["recordglint"] = {"sprite": "record_glint"}
     w["recordlabel"] = {"sprite": "record_label"}
@@ -141,29 +143,20 @@ def wiring():
     w["simpheart2"] = {"sprite": "heart_small", "alpha": 0}
     w["Roomrecord_toRoomcabinet"] = arrow_at("back")
     w["Roombook"] = {"sprite": "roombook"}
-    for n in ("Roombook_cover", "Roombook_pages", "Roombook_spine"):
-        w[n] = CLEAR
     w["Roombook_toRoomcabinet"] = arrow_at("back")
     # third wall
     w["Room3"] = {"sprite": "room3"}
-    for n in ("Room3_floor", "Room3_furbag", "Room3_elevatorframe", "Room3_elevatordoors"):
-        w[n] = CLEAR
     w["Room3_toRoom2"] = arrow_at("left")
     w["Room3_toRoom4"] = arrow_at("right")
     w["Roomfurbag"] = {"sprite": "roomfurbag"}
-    w["Roomfurbag_floor"] = CLEAR
     w["fur1"] = at_box("furbag_closed", PLACES["furbag_closed"][1])
     w["fur2"] = at_box("furbag_open", PLACES["furbag_open"][1])
     w["getliner"] = at_box("eyeliner_inbag", PLACES["eyeliner_inbag"][1])
     w["Roomfurbag_toRoom3"] = arrow_at("back")
     w["Roomelewall"] = {"sprite": "roomelewall"}
-    for n in ("Roomelewall_floor", "Roomelewall_frame", "Roomelewall_doors"):
-        w[n] = CLEAR
     w["Roomelewall_toRoom3"] = arrow_at("back")
     # fourth wall
     w["Room4"] = {"sprite": "room4"}
-    for n in ("Room4_floor", "Room4_kitchendoor", "Room4_bathdoor", "Room4_mondayframe", "Room4_lefttable", "Room4_righttable"):
-        w[n] = CLEAR
     w["monart1mini"] = at_box("monart1mini", PLACES["monart1mini"][1])
     w["monart2mini"] = at_box("monart2mini", PLACES["monart2mini"][1])
     w["shrimpmini"] = at_box("shrimp_mini", PLACES["shrimp_mini"][1])
@@ -171,24 +164,16 @@ def wiring():
     w["Room4_toRoom3"] = arrow_at("left")
     w["Room4_toRoom1"] = arrow_at("right")
     w["Roommonday"] = {"sprite": "roommonday"}
-    w["Roommonday_frame"] = CLEAR
-    w["Roommonday_canvas"] = CLEAR
     w["Roommonday_toRoom4"] = arrow_at("back")
     w["Roomlefttable"] = {"sprite": "roomlefttable"}
-    w["Roomlefttable_top"] = CLEAR
-    w["Roomlefttable_plate"] = CLEAR
     for i in (1, 2, 3):
         w[f"shrimp{i}"] = at_box(f"shrimp{i}", PLACES[f"shrimp{i}"][1])
     w["Roomlefttable_toRoom4"] = arrow_at("back")
     w["Roomrighttable"] = {"sprite": "roomrighttable"}
-    w["Roomrighttable_top"] = CLEAR
-    w["Roomrighttable_eggcup"] = CLEAR
     w["egg1"] = at_box("egg_whole", PLACES["egg_whole"][1])
     w["egg2"] = at_box("egg_bitten", PLACES["egg_bitten"][1])
     w["Roomrighttable_toRoom4"] = arrow_at("back")
     w["Roombathdoor"] = {"sprite": "roombathdoor"}
-    w["Roombathdoor_floor"] = CLEAR
-    w["Roombathdoor_frame"] = CLEAR
     w["Roombathdoor_toRoom4"] = arrow_at("back")
     # the living room's pictures that other areas' files show in its views
     w["cabilight"] = at_box("cabinet_light", PLACES["cabinet_light"][1])
