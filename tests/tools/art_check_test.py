@@ -27,8 +27,12 @@ class ScratchCopy(unittest.TestCase):
     def path(self, rel):
         return os.path.join(self.root, rel)
 
+    def read(self, rel):
+        with open(self.path(rel)) as fh:
+            return fh.read()
+
     def edit(self, rel, old, new):
-        text = open(self.path(rel)).read()
+        text = self.read(rel)
         self.assertIn(old, text, rel)
         with open(self.path(rel), "w") as fh:
             fh.write(text.replace(old, new, 1))
@@ -47,7 +51,7 @@ class HandEdits(ScratchCopy):
         svg = "assets/art/living/letter_floor.svg"
         self.edit(svg, "</svg>", '<path d="M0,0 L10,10" stroke="#000000"/>\n</svg>')
         scene = "scenes/MAPLEATTIC/31_lamps_hangers_letter.json"
-        text = open(self.path(scene)).read()
+        text = self.read(scene)
         pos = re.search(r'"name": "Room1_letter", "pos": \[[^\]]*\]', text).group(0)
         self.edit(scene, pos, '"name": "Room1_letter", "pos": [111, -345]')
         run = self.check()
@@ -72,7 +76,7 @@ class UnknownObjects(ScratchCopy):
         out = {}
         for folder, _, files in os.walk(self.path("scenes")):
             for fn in files:
-                out[fn] = open(os.path.join(folder, fn)).read()
+                out[fn] = self.read(os.path.join(folder, fn))
         return out
 
     def test_wiring_an_object_no_scene_holds_fails_and_writes_nothing(self):

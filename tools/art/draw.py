@@ -28,9 +28,9 @@ from art.wiring import Scenes, WiringError  # noqa: E402
 # Areas in drawing order: each is a module with build() and, if it wires, wiring().
 AREAS = ["living", "bathroom", "elevator", "corridor"]
 # The game's frame: each a module under screens/ with build().
-SCREENS = ["panels", "opening", "hints", "dials"]
+SCREENS = ["title", "panels", "opening", "hints", "dials"]
 # The picture folders whose every file some module draws.
-OWNED = ["living", "items", "locks", "ui", "opening", "menu", "hints", "dials"]
+OWNED = ["living", "items", "locks", "ui", "opening", "menu", "hints", "dials", "title"]
 
 
 class House:

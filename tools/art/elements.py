@@ -58,12 +58,19 @@ def two_tone(gid, light, dark, split=0.6):
             f'<stop offset="{split}" stop-color="{dark}"/><stop offset="1" stop-color="{dark}"/></linearGradient>\n')
 
 
-def leaf(x, y, angle, scale, colours):
-    """A maple leaf at (x, y), turned and scaled; its outline stays about 4 px at any size."""
+def leaf(x, y, angle, scale, colours, outline=4.0, exact=False):
+    """A maple leaf at (x, y), turned and scaled; its outline stays `outline` px at any size.
+    exact: the scale written as given (the title's leaves) rather than to two decimals."""
     fill, shade = colours
-    w = 4.0 / scale
-    return (f'<g transform="translate({x:.1f},{y:.1f}) rotate({angle:.0f}) scale({scale:.2f})">'
+    w = outline / scale
+    sc = f"{scale:g}" if exact else f"{scale:.2f}"
+    return (f'<g transform="translate({x:.1f},{y:.1f}) rotate({angle:.0f}) scale({sc})">'
             f'<path d="{LEAF}" fill="{fill}" stroke="{OL}" stroke-width="{w:.2f}" stroke-linejoin="round"/>'
             f'<path d="{LEAF_SHADE}" fill="{shade}"/>'
             f'<path d="{LEAF_VEINS}" fill="none" stroke="{OL}" stroke-width="{w * 0.55:.2f}" stroke-linecap="round" opacity="0.55"/>'
             f'<path d="M0,24 L0,46" fill="none" stroke="{OL}" stroke-width="{w * 1.1:.2f}" stroke-linecap="round"/></g>\n')
+
+
+def tag(name, **attrs):
+    """Any element, its attributes in the order given (stroke_width writes stroke-width)."""
+    return f"<{name} " + " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in attrs.items()) + "/>\n"
