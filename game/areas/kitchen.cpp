@@ -1,7 +1,9 @@
 // The kitchen: the ways into its close-ups and on to the pantry door, the fridge and the
-// fish, the oven that fries the fish, and the six pieces in the cabinet.
+// fish, the oven that fries the fish, the six pieces in the cabinet, and the light switches
+// that bring the clock wall round.
 #include "engine/components.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/exploration/press_orders.hpp"
 
 namespace game {
 
@@ -157,5 +159,39 @@ void GameManager::Pushfi3() { movePiece(2); }
 void GameManager::Pushfi4() { movePiece(3); }
 void GameManager::Pushfi5() { movePiece(4); }
 void GameManager::Pushfi6() { movePiece(5); }
+
+// --- the lights ---
+
+// Each switch flips with its click whatever the order makes of the press (the order's rules
+// are in game/exploration/press_orders.cpp, its switches in the puzzle data).
+void GameManager::PushlightL() {
+    lightLAnim->get<engine::Animation>()->play("lightLAnim");
+    play(Click);
+    press(PressOrder::lights, 0);
+}
+
+void GameManager::PushlightR() {
+    lightRAnim->get<engine::Animation>()->play("lightRAnim");
+    play(Click);
+    press(PressOrder::lights, 1);
+}
+
+void GameManager::lightsOn() {
+    hide(kitlight1);
+    show(kitlight2);
+    hide(lightback);
+    show(lightcover);
+    lightRAnim->get<engine::Animation>()->play("lightRAnim2");
+    lightLAnim->get<engine::Animation>()->play("lightLAnim2");
+    circlemask->get<engine::Animation>()->play("circlewallAnim");
+    setKey("Gotclockwall");
+    startRoutine(coroutineLight());
+}
+
+// The clock wall's glass comes back once the wall has turned.
+engine::Routine GameManager::coroutineLight() {
+    co_await engine::wait(2.0);
+    show(lightback);
+}
 
 }  // namespace game

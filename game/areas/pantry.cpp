@@ -2,6 +2,7 @@
 // door with the eye, the lid door with the lips, and the things on its shelves that only move.
 #include "engine/components.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/exploration/press_orders.hpp"
 
 namespace game {
 
@@ -95,10 +96,21 @@ void GameManager::Pushgethand() {
     setKey("Gothand");
 }
 
+// The lock's buttons click, then count in its order (game/exploration/press_orders.cpp).
+void GameManager::PushPC1() { play(Click); press(PressOrder::pancabi, 0); }
+void GameManager::PushPC2() { play(Click); press(PressOrder::pancabi, 1); }
+void GameManager::PushPC3() { play(Click); press(PressOrder::pancabi, 2); }
+void GameManager::PushPC4() { play(Click); press(PressOrder::pancabi, 3); }
+void GameManager::PushPC5() { play(Click); press(PressOrder::pancabi, 4); }
+
 // --- the cut door and the eye ---
 
 void GameManager::Pushcutlock() { show(cutlockBig); }
 void GameManager::Pushcutlockclose() { hide(cutlockBig); }
+
+void GameManager::PushCU1() { press(PressOrder::cut, 0); play(Click); }
+void GameManager::PushCU2() { press(PressOrder::cut, 1); play(Click); }
+void GameManager::PushCU3() { press(PressOrder::cut, 2); play(Click); }
 
 void GameManager::Pushopencutdoor() {
     if (!has("Gotcutlock")) {
