@@ -474,7 +474,7 @@ def room_pantry():
     save(b, "pantry_hand", "Roompantry")
     # the dim behind the button locks' panels
     d = Svg()
-    d.fill(poly((0, 0), (W, 0), (W, H), (0, H)), "#2e211a", op=0.85)
+    d.fill(poly((0, 0), (W, 0), (W, H), (0, H)), "#2e211a", op=0.95)
     save(d, "panel_dim", None)
 
 
@@ -513,9 +513,12 @@ def room_bowl():
 
 
 # --- the button locks' panels ---------------------------------------------------------------------------
+PLATE_TOP = 110        # the lock's body below its shackle, in the plate's picture
+
+
 def lock_plate(w, h, base, deco):
     s = Svg(w, h)
-    mid, bt = w / 2, 110
+    mid, bt = w / 2, PLATE_TOP
     u = f"M{fm(mid - 110)},{fm(bt + 20)} L{fm(mid - 110)},{fm(bt - 20)} C{fm(mid - 110)},{fm(-14)} {fm(mid + 110)},{fm(-14)} {fm(mid + 110)},{fm(bt - 20)} L{fm(mid + 110)},{fm(bt + 20)}"
     s.tube(u, 30, STEEL, sw=4.5)
     s.path(rr(16, bt + 8, w - 24, h - bt - 16, 40), fill=INK, op=0.3)
@@ -547,6 +550,8 @@ def panels():
 
 
 def build():
+    # the game's close button, drawn with the frame (screens/ui.py), for the panels' wiring
+    SPRITES.setdefault("btn_close", "art/ui/btn_close.svg")
     room_pantrydoor()
     room_pantry()
     room_mason()
@@ -594,6 +599,9 @@ def wiring():
         w[panel] = {"sprite": "panel_dim"}
     w["pancabilockBigplate"] = {"sprite": "pancabi_plate", "size": (700, 360)}
     w["cutlockBigplate"] = {"sprite": "cut_plate", "size": (470, 360)}
+    # their close buttons where the dial locks' panels have theirs: on the plate's top right
+    for panel, width in (("pancabilockBig", 700), ("cutlockBig", 470)):
+        w[f"{panel}close"] = {"sprite": "btn_close", "pos": (width / 2 - 46, 180 - PLATE_TOP + 10), "size": (100, 100)}
     for i, btn in enumerate(sorted(PC_SYMBOLS)):
         w[f"pancabilockbtn{i + 1}"] = {"sprite": f"button_{PC_SYMBOLS[btn]}", "size": (110, 110)}
     for i, btn in enumerate(sorted(CU_CHERRIES)):
