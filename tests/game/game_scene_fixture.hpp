@@ -30,6 +30,7 @@ protected:
     // of play.
     void startGame(const char* sceneName = "MAPLEATTIC") {
         platform::AppOptions options;
+        options.dataDir = dataDir_;
         options.scenesDir = std::filesystem::path(MAPLE_SOURCE_DIR) / "scenes";
         options.assetsDir = std::filesystem::path(MAPLE_SOURCE_DIR) / "assets";
         app_ = std::make_unique<platform::GameApp>(options, saveDir_, device_, audio_);
@@ -92,6 +93,9 @@ protected:
 
     engine::LogCapture log_;  // first, so that it hears the first start-up
     std::filesystem::path saveDir_;
+    // Where the settings come from (config/settings.json below it); the scenes and the art
+    // are always the shipped ones.
+    std::filesystem::path dataDir_ = MAPLE_SOURCE_DIR;
     engine::ScriptedDevice device_;
     engine::SilentAudio audio_;
     std::unique_ptr<platform::GameApp> app_;
