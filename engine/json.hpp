@@ -18,6 +18,15 @@ struct Value {
     std::vector<std::pair<std::string, Value>> members;  // in file order
     int line = 0;
 
+    // Declared here and defaulted below the class: `members` holds pairs of this very type,
+    // which must be complete before the vector's members are instantiated.
+    Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
     bool isNull() const { return kind == Kind::Null; }
     bool isBool() const { return kind == Kind::Bool; }
     bool isNumber() const { return kind == Kind::Number; }
@@ -27,6 +36,13 @@ struct Value {
     const Value* find(std::string_view key) const;
     const char* kindName() const;
 };
+
+inline Value::Value() = default;
+inline Value::Value(const Value&) = default;
+inline Value::Value(Value&&) noexcept = default;
+inline Value& Value::operator=(const Value&) = default;
+inline Value& Value::operator=(Value&&) noexcept = default;
+inline Value::~Value() = default;
 
 struct ParseResult {
     Value value;

@@ -30,9 +30,11 @@ std::string settingsText(const std::map<std::string, std::optional<std::string>>
         if (change == changes.end()) entries.push_back("\"" + key + "\": " + value);
         else if (change->second) entries.push_back("\"" + key + "\": " + *change->second);
     }
-    for (const auto& [key, value] : changes)
-        if (value && std::none_of(good.begin(), good.end(), [&](auto& g) { return g.first == key; }))
+    for (const auto& [key, value] : changes) {
+        const std::string& name = key;  // a lambda may not capture a structured binding in Clang 14
+        if (value && std::none_of(good.begin(), good.end(), [&](auto& g) { return g.first == name; }))
             entries.push_back("\"" + key + "\": " + *value);
+    }
     std::string text = "{\n";
     for (std::size_t i = 0; i < entries.size(); ++i) text += "  " + entries[i] + (i + 1 < entries.size() ? ",\n" : "\n");
     return text + "}\n";
