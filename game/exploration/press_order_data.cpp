@@ -26,8 +26,10 @@ int buttonIndex(const PressOrderShape& lock, const json::Value& e) {
     return it == lock.buttons.end() ? -1 : static_cast<int>(it - lock.buttons.begin());
 }
 
-// A later press of the first button counts as a restart whenever it is not the press
-// expected, so an attempt begun right after a stray press of it could never be completed.
+// When the first button is used only once, a right attempt always completes: its first
+// press starts the order at step one whatever came before. When it comes back, that first
+// press can count as a later step instead (after a stray press of the button, or of the
+// order's beginning), and the right attempt then fails.
 bool firstButtonReturns(const json::Value& v, const std::vector<int>& order, const std::string& lock,
                         engine::BindContext& ctx) {
     for (std::size_t k = 1; k < order.size(); ++k) {

@@ -22,8 +22,9 @@
 //      `all`, so that the puzzle data must give its order.
 //   2. Its order goes in scenes/MAPLEATTIC/22_puzzles.json under "PressOrders", by button
 //      name: "cut": ["CU2", "CU1", ...], one per step (and a row in docs/puzzles.md). An
-//      order whose first button comes back later in it is refused at load: a stray press of
-//      that button would leave the player's next correct attempt matched one step short.
+//      order whose first button comes back later in it is refused at load: after a few
+//      stray presses the first press of a right attempt could count as a later step, and
+//      the attempt would then fail.
 //   3. Each button's handler makes one call, after its own sound or animation:
 //        void GameManager::PushCU2() { press(PressOrder::cut, 1); play(Click); }
 //      passing the button's place in `.buttons` (from 0).

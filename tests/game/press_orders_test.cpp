@@ -161,3 +161,32 @@ TEST_F(PressOrderTest, EachVariantFollowsItsRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever stray presses came before, the right order opens, because the order's first
+// button is not used again in it.
+TEST_F(PressOrderTest, TheRightOrderOpensAfterAnyStrayPresses) {
+    freshHouse();
+    for (const char* start : {"0000", "1000", "1100", "1110", "1111"}) {
+        SCOPED_TRACE(start);
+        setFlags(start);
+        log_.clear();
+        for (int button : {0, 1, 2, 2}) gm_->press(kPlain, button);
+        EXPECT_EQ(lines().back(), "opened");
+    }
+}
+
+// Why the puzzle data refuses an order that uses its first button again: A A B C, after a
+// stray A, takes the right attempt's first A as step two and loses the attempt.
+TEST_F(PressOrderTest, AnOrderUsingItsFirstButtonAgainLosesARightAttempt) {
+    freshHouse();
+    gm_->Puzzles->get<game::PressOrders>()->setOrder("fixture", {0, 0, 1, 2});
+    gm_->press(kPlain, 0);
+    log_.clear();
+    for (int button : {0, 0, 1, 2}) gm_->press(kPlain, button);
+    EXPECT_EQ(lines(), (Lines{"step2 true", "step1 true other false", "all false", "all false"}));
+    EXPECT_FALSE(gm_->has("Gotcutlock"));
+}
+
+}  // namespace
