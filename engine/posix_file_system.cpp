@@ -139,8 +139,13 @@ public:
     }
 
     bool writeFileSynced(const std::filesystem::path& p, std::string_view data, std::string& error) override {
-        int fd = retryEintr(
-            [&] { return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
+        // O_EXCL fails on anything at p, a link included, so no link is ever followed; what is
+        // there is removed and the file made new (its mode is set only by a new file, too).
+        auto create = [&] {
+            return retryEintr([&] { return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
+        };
+        int fd = create();
+        if (fd < 0 && errno == EEXIST && ::unlink(p.c_str()) == 0) fd = create();
         if (fd < 0) {
             error = failure("open");
             return false;

@@ -166,10 +166,7 @@ bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
     return true;
 }
 
-// The temp file is made new for every write: whatever stands at its name (a temp file left by
-// a kill, or a link someone put there) is removed first, and nothing is written through it.
 bool SaveStore::Impl::writeTemp(std::string_view text, std::string& error) {
-    if (!fs->remove(temp, error)) return false;
     if (fs->writeFileSynced(temp, text, error)) return true;
     if (fs->exists(dir)) return false;
     // The folder was removed while the game ran; without it every later save would fail too.
@@ -178,8 +175,9 @@ bool SaveStore::Impl::writeTemp(std::string_view text, std::string& error) {
         error += "; the folder is gone and could not be made again (" + folderError + ")";
         return false;
     }
+    if (!fs->writeFileSynced(temp, text, error)) return false;
     logInfo("The save folder " + dir.string() + " had gone; made it again");
-    return fs->writeFileSynced(temp, text, error);
+    return true;
 }
 
 bool SaveStore::Impl::failBeforeReplace(const std::string& step, const std::string& error) {

@@ -36,8 +36,8 @@ public:
     // device, a larger file) is refused without reading it.
     virtual std::optional<std::string> readFile(const std::filesystem::path& p, std::size_t maxBytes,
                                                 std::string& error) = 0;
-    // Creates a new file, private to the user, writes everything and fsyncs it. Fails if
-    // anything stands at p already, a symbolic link included: nothing is written through one.
+    // Makes p a new file, private to the user, writes everything and fsyncs it. Whatever
+    // stood at p (a file left by a kill, a symbolic link) is removed, never written through.
     virtual bool writeFileSynced(const std::filesystem::path& p, std::string_view data, std::string& error) = 0;
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) = 0;
     virtual bool syncDirectory(const std::filesystem::path& dir, std::string& error) = 0;
