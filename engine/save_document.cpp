@@ -131,17 +131,6 @@ std::optional<std::string> documentError(const ej::ParseResult& parsed) {
 
 // ---- Writing ----
 
-void addUnknown(nlohmann::ordered_json& o, const UnknownMembers& unknown) {
-    for (const auto& [name, text] : unknown) o[name] = nlohmann::ordered_json::parse(text);
-}
-
-nlohmann::ordered_json stateJson(const ObjectState& state, const UnknownMembers* unknown) {
-    nlohmann::ordered_json o = {{"active", state.active}};
-    if (state.position) o["pos"] = {tidyNumber(state.position->x), tidyNumber(state.position->y)};
-    if (unknown) addUnknown(o, *unknown);
-    return o;
-}
-
 const UnknownMembers* unknownFieldsOf(const SaveDocument& doc, std::string_view scene, std::string_view object) {
     auto s = doc.unknownFields.find(scene);
     if (s == doc.unknownFields.end()) return nullptr;
@@ -149,21 +138,127 @@ const UnknownMembers* unknownFieldsOf(const SaveDocument& doc, std::string_view 
     return o == s->second.end() ? nullptr : &o->second;
 }
 
+// The file is written straight from the sorted maps, in one pass, laid out as a JSON
+// pretty-printer with one tab per level would lay it out.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    void document(const SaveDocument& doc) {
+        out_ += "{\n\t\"version\": ";
+        out_ += std::to_string(SaveDocument::kVersion);
+        out_ += ",\n\t\"keys\": ";
+        list(doc.keys, "\t\t", "\t", [&](const std::string& key) { string(key); });
+        out_ += ",\n\t\"scenes\": ";
+        map(doc.scenes, "\t\t", "\t", [&](const std::string& scene, const ObjectStates& states) {
+            map(states, "\t\t\t", "\t\t", [&](const std::string& object, const ObjectState& state) {
+                objectState(state, unknownFieldsOf(doc, scene, object));
+            });
+        });
+        unknown(doc.unknown, "\t");
+        out_ += "\n}\n";
+    }
+
+private:
+    template <class Items, class Each>
+    void list(const Items& items, const char* indent, const char* closingIndent, Each each) {
+        if (items.empty()) {
+            out_ += "[]";
+            return;
+        }
+        char sep = '[';
+        for (const auto& item : items) {
+            out_ += sep;
+            out_ += '\n';
+            out_ += indent;
+            each(item);
+            sep = ',';
+        }
+        out_ += '\n';
+        out_ += closingIndent;
+        out_ += ']';
+    }
+
+    template <class Map, class Each>
+    void map(const Map& items, const char* indent, const char* closingIndent, Each each) {
+        if (items.empty()) {
+            out_ += "{}";
+            return;
+        }
+        char sep = '{';
+        for (const auto& [name, value] : items) {
+            out_ += sep;
+            out_ += '\n';
+            out_ += indent;
+            string(name);
+            out_ += ": ";
+            each(name, value);
+            sep = ',';
+        }
+        out_ += '\n';
+        out_ += closingIndent;
+        out_ += '}';
+    }
+
+    void objectState(const ObjectState& state, const UnknownMembers* fields) {
+        out_ += "{\n\t\t\t\t\"active\": ";
+        out_ += state.active ? "true" : "false";
+        if (state.position) {
+            out_ += ",\n\t\t\t\t\"pos\": [\n\t\t\t\t\t";
+            number(state.position->x);
+            out_ += ",\n\t\t\t\t\t";
+            number(state.position->y);
+            out_ += "\n\t\t\t\t]";
+        }
+        if (fields) unknown(*fields, "\t\t\t\t");
+        out_ += "\n\t\t\t}";
+    }
+
+    // Members carried as read, each after the ones this game writes, as compact JSON.
+    void unknown(const UnknownMembers& members, const char* indent) {
+        for (const auto& [name, json] : members) {
+            out_ += ",\n";
+            out_ += indent;
+            string(name);
+            out_ += ": ";
+            out_ += json;
+        }
+    }
+
+    // Names are nearly always plain ASCII and written as they are; anything else (escapes,
+    // and a stray invalid byte from a scene file, which must not stop the save) goes through
+    // the JSON library's own string writer.
+    void string(std::string_view s) {
+        bool plain = true;
+        for (unsigned char c : s)
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+                plain = false;
+                break;
+            }
+        if (!plain) {
+            out_ += nlohmann::ordered_json(std::string(s)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            return;
+        }
+        out_ += '"';
+        out_ += s;
+        out_ += '"';
+    }
+
+    void number(float f) { out_ += nlohmann::ordered_json(tidyNumber(f)).dump(); }
+
+    std::string& out_;
+};
+
+
 }  // namespace
 
 std::string toJson(const SaveDocument& doc) {
-    nlohmann::ordered_json root;
-    root["version"] = SaveDocument::kVersion;
-    root["keys"] = nlohmann::ordered_json::array();
-    for (const auto& key : doc.keys) root["keys"].push_back(key);
-    root["scenes"] = nlohmann::ordered_json::object();
-    for (const auto& [scene, states] : doc.scenes) {
-        auto& out = root["scenes"][scene] = nlohmann::ordered_json::object();
-        for (const auto& [object, state] : states) out[object] = stateJson(state, unknownFieldsOf(doc, scene, object));
-    }
-    addUnknown(root, doc.unknown);
-    // Names come from scene files; a stray invalid byte must not stop the save.
-    return root.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    std::string out;
+    std::size_t objects = 0;
+    for (const auto& [scene, states] : doc.scenes) objects += states.size();
+    out.reserve(64 + doc.keys.size() * 24 + objects * 64);
+    Writer(out).document(doc);
+    return out;
 }
 
 std::variant<ReadSaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {
