@@ -46,6 +46,12 @@ bool readScript(const AppOptions& options, harness::Script& script, std::ostream
         return true;
     }
     std::string file = options.script->string();
+    // A folder opens like a file and reads as nothing: it would pass as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(*options.script, ec)) {
+        err << "maple-attic: cannot read script " << file << ": it is a folder\n";
+        return false;
+    }
     std::ifstream in(*options.script, std::ios::binary);
     std::stringstream text;
     if (in) text << in.rdbuf();

@@ -21,7 +21,9 @@ inline constexpr double kFrameSeconds = 1.0 / 60;
 
 class HeadlessSession {
 public:
-    HeadlessSession(const AppOptions& options, std::filesystem::path saveDir);
+    // files: the save store's file operations, null for the real ones.
+    HeadlessSession(const AppOptions& options, std::filesystem::path saveDir,
+                    std::shared_ptr<engine::FileSystem> files = nullptr);
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
@@ -61,6 +63,7 @@ public:
 private:
     AppOptions options_;
     std::filesystem::path saveDir_;
+    std::shared_ptr<engine::FileSystem> files_;
     engine::LogCapture capture_;
     engine::ScriptedDevice device_;
     HeadlessAudio audio_;
