@@ -24,6 +24,33 @@ bool parseScale(std::string_view s, float& out) {
     return end && *end == '\0' && out >= 0.25f && out <= 8.f;
 }
 
+// --monkey N (at least one tap) and --seed S.
+bool parseHarnessNumber(std::string_view option, std::string_view v, AppOptions& o, std::string& error) {
+    unsigned long long n = 0;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    bool whole = !v.empty() && r.ec == std::errc{} && r.ptr == v.data() + v.size();
+    if (option == "--seed") {
+        if (whole) o.seed = n;
+        else error = "--seed wants a whole number, not '" + std::string(v) + "'";
+        return whole;
+    }
+    if (whole && n >= 1 && n <= 1'000'000'000) {
+        o.monkeyTaps = static_cast<long>(n);
+        return true;
+    }
+    error = "--monkey wants a number of taps from 1 to 1000000000, not '" + std::string(v) + "'";
+    return false;
+}
+
+std::string harnessModeProblem(const AppOptions& o) {
+    bool headless = o.mode == AppOptions::Mode::Headless;
+    if (headless && o.monkeyTaps && o.script) return "--monkey plays without a script: leave out --script";
+    if (headless && !o.script && !o.monkeyTaps) return "--headless needs --script FILE (or --monkey N)";
+    if (o.monkeyTaps && !headless) return "--monkey N plays only with --headless";
+    if (o.restartEachStep && !(headless && o.script)) return "--restart-each-step needs --headless --script FILE";
+    return {};
+}
+
 void fillDefaults(AppOptions& o) {
     if (o.dataDir.empty()) o.dataDir = MAPLE_SOURCE_DIR;
     if (o.scenesDir.empty()) o.scenesDir = o.dataDir / "scenes";
@@ -64,6 +91,11 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = std::filesystem::path(v);
+        } else if (a == "--monkey" || a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseHarnessNumber(a, v, o, error)) return std::nullopt;
+        } else if (a == "--restart-each-step") {
+            o.restartEachStep = true;
         } else if (a == "--save-dir") {
             if (!value(v)) return std::nullopt;
             o.saveDir = std::filesystem::path(v);
@@ -103,8 +135,8 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
             return std::nullopt;
         }
     }
-    if (o.mode == AppOptions::Mode::Headless && !o.script) {
-        error = "--headless needs --script FILE";
+    if (std::string e = harnessModeProblem(o); !e.empty()) {
+        error = e;
         return std::nullopt;
     }
     fillDefaults(o);
@@ -124,6 +156,10 @@ std::string usage() {
            "  --scenes DIR, --assets DIR   read scenes or assets from these folders\n"
            "\n"
            "Tools:\n"
+           "  --headless --monkey N [--seed S]   tap N times at random on whatever can be tapped,\n"
+           "                             with kills and quits mixed in; exit 1 on the first fault\n"
+           "  --headless --script FILE --restart-each-step   play the script, restarting beside it\n"
+           "                             after every step to check that nothing is lost\n"
            "  --headless --script FILE   play a harness script without a window (fresh save\n"
            "                             folder unless --save-dir is given); exit 1 on the\n"
            "                             first line that does not hold\n"
