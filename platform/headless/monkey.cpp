@@ -83,7 +83,8 @@ void Monkey::tap(bool twice) {
         double now = session_.engine().time();
         if (idleSince_ < 0) idleSince_ = now;
         if (now - idleSince_ > kStuckSeconds)
-            throw Found{"nothing on screen can be tapped for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s"};
+            throw Found{"nothing on screen can be tapped for " + std::to_string(static_cast<int>(kStuckSeconds)) +
+                        " s, in scene " + session_.engine().scene()->name()};
         session_.beginAction();
         session_.frames(kIdleFrames);
         check("a wait with nothing to tap");
