@@ -15,7 +15,8 @@ void Log::write(LogLevel level, std::string_view text) {
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(mutex_);
-        if (stderr_) {
+        bool shown = terminal_ == TerminalLines::All || (terminal_ == TerminalLines::ErrorsOnly && level == LogLevel::Error);
+        if (shown) {
             std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", int(text.size()), text.data());
         }
         for (auto& [id, sink] : sinks_) sinks.push_back(sink);
@@ -35,9 +36,14 @@ void Log::removeSink(int id) {
     std::erase_if(sinks_, [id](auto& s) { return s.first == id; });
 }
 
-void Log::setStderr(bool on) {
+void Log::setTerminal(TerminalLines lines) {
     std::lock_guard lock(mutex_);
-    stderr_ = on;
+    terminal_ = lines;
+}
+
+TerminalLines Log::terminal() {
+    std::lock_guard lock(mutex_);
+    return terminal_;
 }
 
 LogCapture::LogCapture() {

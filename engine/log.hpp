@@ -1,6 +1,7 @@
 #pragma once
-// The game's log: plain UTF-8 lines at a normal or error level. Lines go to every sink,
-// stderr by default; tests and the QA harness add a capture sink to read them back.
+// The game's log: plain UTF-8 lines at a normal or error level. Lines go to every sink and to
+// the terminal (stderr): all of them by default, errors only in a player's quiet terminal;
+// the log file and the QA harness's capture are sinks and see every line.
 #include <functional>
 #include <mutex>
 #include <string>
@@ -10,6 +11,9 @@
 namespace engine {
 
 enum class LogLevel { Normal, Error };
+
+// Which lines the terminal shows.
+enum class TerminalLines { All, ErrorsOnly, None };
 
 struct LogLine {
     LogLevel level;
@@ -24,17 +28,30 @@ public:
     void write(LogLevel level, std::string_view text);
     int addSink(Sink sink);
     void removeSink(int id);
-    void setStderr(bool on);
+    void setTerminal(TerminalLines lines);
+    TerminalLines terminal();
 
 private:
     std::mutex mutex_;
     std::vector<std::pair<int, Sink>> sinks_;
     int next_ = 1;
-    bool stderr_ = true;
+    TerminalLines terminal_ = TerminalLines::All;
 };
 
 inline void logInfo(std::string_view text) { Log::instance().write(LogLevel::Normal, text); }
 inline void logError(std::string_view text) { Log::instance().write(LogLevel::Error, text); }
+
+// The terminal shows `lines` while it lives, then what it showed before.
+class TerminalScope {
+public:
+    explicit TerminalScope(TerminalLines lines) : before_(Log::instance().terminal()) { Log::instance().setTerminal(lines); }
+    ~TerminalScope() { Log::instance().setTerminal(before_); }
+    TerminalScope(const TerminalScope&) = delete;
+    TerminalScope& operator=(const TerminalScope&) = delete;
+
+private:
+    TerminalLines before_;
+};
 
 // Collects every line written while it lives; used by tests and the harness.
 class LogCapture {

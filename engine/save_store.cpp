@@ -158,8 +158,10 @@ bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
 bool SaveStore::Impl::failBeforeReplace(const std::string& step, const std::string& error) {
     std::string message =
         "Could not save " + file.string() + ": " + step + " failed (" + error + "); the file on disk is left as it was";
+    // A temp file that was never made is nothing to clean up (a read-only folder refuses even that).
     std::string removeError;
-    if (!fs->remove(temp, removeError)) message += "; " + temp.string() + " could not be removed (" + removeError + ")";
+    if (fs->exists(temp) && !fs->remove(temp, removeError))
+        message += "; " + temp.string() + " could not be removed (" + removeError + ")";
     reportFailure(message);
     return false;
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/reflect.hpp"
+#include "engine/tap_area.hpp"
 
 namespace engine {
 
@@ -577,6 +579,21 @@ std::vector<std::string> SceneLoader::sceneNames() const {
     return out;
 }
 
+namespace {
+
+std::optional<SceneProblem> tooSmallToTap(const SceneObject& o) {
+    if (!isTappableControl(o)) return std::nullopt;
+    std::optional<Rect> target = largestTapTarget(o);
+    if (!target || std::min(target->size.x, target->size.y) >= kMinTapSide) return std::nullopt;
+    auto units = [](float v) { return std::to_string(int(std::lround(v))); };
+    return SceneProblem{o.where.file, o.where.line,
+                        "control " + inQuotes(o.name()) + " can be tapped only on " + units(target->size.x) + " x " +
+                            units(target->size.y) + " units, under a finger's " + units(kMinTapSide) +
+                            ": give it a larger invisible tap area"};
+}
+
+}  // namespace
+
 SceneCheck SceneLoader::check(const std::string& name) const {
     SceneCheck result;
     result.scene = name;
@@ -584,6 +601,7 @@ SceneCheck SceneLoader::check(const std::string& name) const {
     scene->forEachObject([&](SceneObject& o) {
         ++result.objects;
         if (o.blockout) ++result.blockout;
+        if (auto small = tooSmallToTap(o)) result.warnings.push_back(*small);
     });
     return result;
 }

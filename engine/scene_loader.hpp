@@ -48,6 +48,8 @@ struct SceneProblem {
 struct SceneCheck {
     std::string scene;
     std::vector<SceneProblem> problems;
+    // Not faults that stop the scene, but worth mending: controls too small for a finger.
+    std::vector<SceneProblem> warnings;
     int objects = 0;
     int blockout = 0;
 };

@@ -60,9 +60,10 @@ int runCheckScenes(const AppOptions& options) {
     for (const std::string& name : names) {
         engine::SceneCheck check = loader.check(name);
         for (auto& p : check.problems) std::cerr << p.str() << "\n";
+        for (auto& w : check.warnings) std::cerr << w.file << ":" << w.line << ": warning: " << w.message << "\n";
         problems += static_cast<int>(check.problems.size());
         std::cout << name << ": " << check.objects << " objects, " << check.blockout << " still blockout, "
-                  << check.problems.size() << " problem(s)\n";
+                  << check.problems.size() << " problem(s), " << check.warnings.size() << " small tap target(s)\n";
     }
     return problems ? 1 : 0;
 }

@@ -24,10 +24,16 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = platform::parseOptions(argc, argv, error);
     if (!options) {
-        std::cerr << "maple-attic: " << error << "\nTry 'maple-attic --help' for more information.\n";
+        std::cerr << "maple-attic: " << error << "\n"
+                  << platform::usageLine() << "\nTry 'maple-attic --help' for more information.\n";
         return 2;
     }
     using Mode = platform::AppOptions::Mode;
+    bool readsData = options->mode != Mode::Help && options->mode != Mode::Version && options->mode != Mode::ListHandlers;
+    if (std::string problem = platform::dataFolderProblem(*options); readsData && !problem.empty()) {
+        std::cerr << "maple-attic: " << problem << "\n";
+        return 2;
+    }
     switch (options->mode) {
     case Mode::Help: std::cout << platform::usage(); return 0;
     case Mode::Version: std::cout << "maple-attic " << MAPLE_VERSION << "\n"; return 0;

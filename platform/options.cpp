@@ -1,54 +1,41 @@
 #include "platform/options.hpp"
 
+#include <cctype>
 #include <charconv>
-#include <cstring>
+#include <cstdlib>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
 
 bool parseSize(std::string_view s, int& w, int& h) {
-    auto x = s.find('x');
+    auto x = s.find_first_of("xX");
     if (x == std::string_view::npos) return false;
     auto a = s.substr(0, x), b = s.substr(x + 1);
-    auto r1 = std::from_chars(a.data(), a.data() + a.size(), w);
-    auto r2 = std::from_chars(b.data(), b.data() + b.size(), h);
-    return r1.ec == std::errc{} && r1.ptr == a.data() + a.size() && r2.ec == std::errc{} &&
-           r2.ptr == b.data() + b.size() && w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+    int pw = 0, ph = 0;
+    auto r1 = std::from_chars(a.data(), a.data() + a.size(), pw);
+    auto r2 = std::from_chars(b.data(), b.data() + b.size(), ph);
+    bool ok = !a.empty() && !b.empty() && r1.ec == std::errc{} && r1.ptr == a.data() + a.size() &&
+              r2.ec == std::errc{} && r2.ptr == b.data() + b.size() && pw >= 16 && ph >= 16 && pw <= 8192 &&
+              ph <= 8192;
+    if (ok) w = pw, h = ph;
+    return ok;
 }
 
 bool parseScale(std::string_view s, float& out) {
     std::string text(s);
     char* end = nullptr;
     out = std::strtof(text.c_str(), &end);
-    return end && *end == '\0' && out >= 0.25f && out <= 8.f;
+    return !text.empty() && end && *end == '\0' && out >= 0.25f && out <= 8.f;
 }
 
-// --monkey N (at least one tap) and --seed S.
-bool parseHarnessNumber(std::string_view option, std::string_view v, AppOptions& o, std::string& error) {
-    unsigned long long n = 0;
+std::optional<std::uint64_t> wholeNumber(std::string_view v) {
+    std::uint64_t n = 0;
     auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-    bool whole = !v.empty() && r.ec == std::errc{} && r.ptr == v.data() + v.size();
-    if (option == "--seed") {
-        if (whole) o.seed = n;
-        else error = "--seed wants a whole number, not '" + std::string(v) + "'";
-        return whole;
-    }
-    if (whole && n >= 1 && n <= 1'000'000'000) {
-        o.monkeyTaps = static_cast<long>(n);
-        return true;
-    }
-    error = "--monkey wants a number of taps from 1 to 1000000000, not '" + std::string(v) + "'";
-    return false;
-}
-
-std::string harnessModeProblem(const AppOptions& o) {
-    bool headless = o.mode == AppOptions::Mode::Headless;
-    if (headless && o.monkeyTaps && o.script) return "--monkey plays without a script: leave out --script";
-    if (headless && !o.script && !o.monkeyTaps) return "--headless needs --script FILE (or --monkey N)";
-    if (o.monkeyTaps && !headless) return "--monkey N plays only with --headless";
-    if (o.restartEachStep && !(headless && o.script)) return "--restart-each-step needs --headless --script FILE";
-    return {};
+    if (v.empty() || r.ec != std::errc{} || r.ptr != v.data() + v.size()) return std::nullopt;
+    return n;
 }
 
 void fillDefaults(AppOptions& o) {
@@ -57,85 +44,151 @@ void fillDefaults(AppOptions& o) {
     if (o.assetsDir.empty()) o.assetsDir = o.dataDir / "assets";
 }
 
+// One option: its spellings, whether it takes a value, and what it does with it. A handler
+// returns an error message, empty when the value is good.
+struct Option {
+    std::string_view name;
+    std::string_view alias;
+    bool takesValue;
+    std::function<std::string(AppOptions&, std::string_view)> apply;
+};
+
+using Mode = AppOptions::Mode;
+
+const std::vector<Option>& optionTable() {
+    static const std::vector<Option> table = {
+        {"--help", "-h", false, [](AppOptions& o, std::string_view) { o.mode = Mode::Help; return std::string(); }},
+        {"--version", "", false, [](AppOptions& o, std::string_view) { o.mode = Mode::Version; return std::string(); }},
+        {"--headless", "", false, [](AppOptions& o, std::string_view) { o.mode = Mode::Headless; return std::string(); }},
+        {"--check-scenes", "", false,
+         [](AppOptions& o, std::string_view) { o.mode = Mode::CheckScenes; return std::string(); }},
+        {"--list-handlers", "", false,
+         [](AppOptions& o, std::string_view) { o.mode = Mode::ListHandlers; return std::string(); }},
+        {"--offline", "", false, [](AppOptions& o, std::string_view) { o.offline = true; return std::string(); }},
+        {"--verbose", "-v", false, [](AppOptions& o, std::string_view) { o.verbose = true; return std::string(); }},
+        {"--screenshot", "", true,
+         [](AppOptions& o, std::string_view v) {
+             o.mode = Mode::Screenshot;
+             o.screenshot = std::filesystem::path(v);
+             return screenshotFormat(*o.screenshot)
+                        ? std::string()
+                        : "--screenshot writes a .png or a .jpg (.jpeg) file, not '" + std::string(v) + "'";
+         }},
+        {"--script", "", true, [](AppOptions& o, std::string_view v) { o.script = std::filesystem::path(v); return std::string(); }},
+        {"--monkey", "", true,
+         [](AppOptions& o, std::string_view v) {
+             auto n = wholeNumber(v);
+             if (n && *n >= 1 && *n <= 1'000'000'000) {
+                 o.monkeyTaps = static_cast<long>(*n);
+                 return std::string();
+             }
+             return "--monkey wants a number of taps from 1 to 1000000000, not '" + std::string(v) + "'";
+         }},
+        {"--seed", "", true,
+         [](AppOptions& o, std::string_view v) {
+             auto n = wholeNumber(v);
+             if (!n) return "--seed wants a whole number, not '" + std::string(v) + "'";
+             o.seed = *n;
+             return std::string();
+         }},
+        {"--restart-each-step", "", false,
+         [](AppOptions& o, std::string_view) { o.restartEachStep = true; return std::string(); }},
+        {"--save-dir", "", true,
+         [](AppOptions& o, std::string_view v) { o.saveDir = std::filesystem::path(v); return std::string(); }},
+        {"--data", "", true, [](AppOptions& o, std::string_view v) { o.dataDir = v; return std::string(); }},
+        {"--scenes", "", true, [](AppOptions& o, std::string_view v) { o.scenesDir = v; return std::string(); }},
+        {"--assets", "", true, [](AppOptions& o, std::string_view v) { o.assetsDir = v; return std::string(); }},
+        {"--scene", "", true, [](AppOptions& o, std::string_view v) { o.startScene = v; return std::string(); }},
+        {"--lang", "", true,
+         [](AppOptions& o, std::string_view v) {
+             if (v.size() < 2 || v.size() > 8)
+                 return "--lang wants a language code such as ja or en, not '" + std::string(v) + "'";
+             o.lang = std::string(v);
+             return std::string();
+         }},
+        {"--size", "", true,
+         [](AppOptions& o, std::string_view v) {
+             if (parseSize(v, o.width, o.height)) return std::string();
+             return "--size wants WIDTHxHEIGHT in pixels (16 to 8192), not '" + std::string(v) + "'";
+         }},
+        {"--scale", "", true,
+         [](AppOptions& o, std::string_view v) {
+             if (parseScale(v, o.pixelScale)) return std::string();
+             return "--scale wants a pixel density from 0.25 to 8, not '" + std::string(v) + "'";
+         }},
+    };
+    return table;
+}
+
+const Option* findOption(std::string_view name) {
+    for (const Option& o : optionTable())
+        if (o.name == name || (!o.alias.empty() && o.alias == name)) return &o;
+    return nullptr;
+}
+
+// Options that only make sense together.
+std::string checkCombination(const AppOptions& o) {
+    bool headless = o.mode == Mode::Headless;
+    if (headless && o.monkeyTaps && o.script) return "--monkey plays without a script: leave out --script";
+    if (headless && !o.script && !o.monkeyTaps) return "--headless needs --script FILE (or --monkey N)";
+    if (o.monkeyTaps && !headless) return "--monkey N plays only with --headless";
+    if (o.restartEachStep && !(headless && o.script)) return "--restart-each-step needs --headless --script FILE";
+    // A script plays under the harness's virtual clock, so it is a tool run, not a game to watch.
+    if (o.script && o.mode != Mode::Headless && o.mode != Mode::Screenshot)
+        return "--script FILE plays only with --headless (or before a --screenshot); "
+               "without them the game opens for a person to play";
+    return {};
+}
+
 }  // namespace
+
+std::optional<ScreenshotFormat> screenshotFormat(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".png") return ScreenshotFormat::Png;
+    if (ext == ".jpg" || ext == ".jpeg") return ScreenshotFormat::Jpeg;
+    return std::nullopt;
+}
 
 std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error) {
     AppOptions o;
     for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) {
-                error = "option " + std::string(a) + " needs a value";
-                return false;
+        std::string_view arg = argv[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (arg.starts_with("--")) {
+            if (auto eq = arg.find('='); eq != std::string_view::npos) {
+                name = arg.substr(0, eq);
+                inlineValue = arg.substr(eq + 1);
             }
-            out = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        if (a == "-h" || a == "--help") {
-            o.mode = AppOptions::Mode::Help;
-        } else if (a == "--version") {
-            o.mode = AppOptions::Mode::Version;
-        } else if (a == "--headless") {
-            o.mode = AppOptions::Mode::Headless;
-        } else if (a == "--check-scenes") {
-            o.mode = AppOptions::Mode::CheckScenes;
-        } else if (a == "--list-handlers") {
-            o.mode = AppOptions::Mode::ListHandlers;
-        } else if (a == "--offline") {
-            o.offline = true;
-        } else if (a == "--screenshot") {
-            if (!value(v)) return std::nullopt;
-            o.mode = AppOptions::Mode::Screenshot;
-            o.screenshot = std::filesystem::path(v);
-        } else if (a == "--script") {
-            if (!value(v)) return std::nullopt;
-            o.script = std::filesystem::path(v);
-        } else if (a == "--monkey" || a == "--seed") {
-            if (!value(v)) return std::nullopt;
-            if (!parseHarnessNumber(a, v, o, error)) return std::nullopt;
-        } else if (a == "--restart-each-step") {
-            o.restartEachStep = true;
-        } else if (a == "--save-dir") {
-            if (!value(v)) return std::nullopt;
-            o.saveDir = std::filesystem::path(v);
-        } else if (a == "--data") {
-            if (!value(v)) return std::nullopt;
-            o.dataDir = v;
-        } else if (a == "--scenes") {
-            if (!value(v)) return std::nullopt;
-            o.scenesDir = v;
-        } else if (a == "--assets") {
-            if (!value(v)) return std::nullopt;
-            o.assetsDir = v;
-        } else if (a == "--scene") {
-            if (!value(v)) return std::nullopt;
-            o.startScene = v;
-        } else if (a == "--lang") {
-            if (!value(v)) return std::nullopt;
-            if (v.size() < 2 || v.size() > 8) {
-                error = "--lang wants a language code such as ja or en, not '" + std::string(v) + "'";
+        }
+        const Option* option = findOption(name);
+        if (!option) {
+            error = arg.starts_with("-") ? "unknown option '" + std::string(name) + "'"
+                                         : "unexpected word '" + std::string(arg) + "' (every setting is an --option)";
+            return std::nullopt;
+        }
+        std::string_view value;
+        if (!option->takesValue && inlineValue) {
+            error = "option " + std::string(name) + " takes no value";
+            return std::nullopt;
+        }
+        if (option->takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                error = "option " + std::string(name) + " needs a value";
                 return std::nullopt;
             }
-            o.lang = std::string(v);
-        } else if (a == "--size") {
-            if (!value(v)) return std::nullopt;
-            if (!parseSize(v, o.width, o.height)) {
-                error = "--size wants WIDTHxHEIGHT in pixels (16 to 8192), not '" + std::string(v) + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--scale") {
-            if (!value(v)) return std::nullopt;
-            if (!parseScale(v, o.pixelScale)) {
-                error = "--scale wants a pixel density from 0.25 to 8, not '" + std::string(v) + "'";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option '" + std::string(a) + "'";
+        }
+        if (std::string e = option->apply(o, value); !e.empty()) {
+            error = e;
             return std::nullopt;
         }
     }
-    if (std::string e = harnessModeProblem(o); !e.empty()) {
+    if (std::string e = checkCombination(o); !e.empty()) {
         error = e;
         return std::nullopt;
     }
@@ -143,16 +196,38 @@ std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error
     return o;
 }
 
+std::string dataFolderProblem(const AppOptions& o) {
+    auto missing = [](const std::filesystem::path& p) {
+        std::error_code ec;
+        return !std::filesystem::is_directory(p, ec);
+    };
+    auto problem = [&](const std::filesystem::path& dir, const char* sub, const char* option) -> std::string {
+        if (!missing(dir)) return {};
+        if (dir == o.dataDir / sub) {
+            if (missing(o.dataDir)) return "cannot use --data " + o.dataDir.string() + ": no such folder";
+            return "cannot use --data " + o.dataDir.string() + ": it has no " + sub + " folder";
+        }
+        return std::string("cannot use ") + option + " " + dir.string() + ": no such folder";
+    };
+    if (std::string p = problem(o.scenesDir, "scenes", "--scenes"); !p.empty()) return p;
+    return problem(o.assetsDir, "assets", "--assets");
+}
+
+std::string usageLine() { return "Usage: maple-attic [OPTION]..."; }
+
 std::string usage() {
-    return "Usage: maple-attic [OPTION]...\n"
+    return usageLine() + "\n" +
            "Maple Attic, a room-escape game. Without options it opens the game window.\n"
+           "Every option with a value takes it as --opt VALUE or --opt=VALUE.\n"
            "\n"
            "  --lang CODE           play in this language (ja, en, ...) instead of the system's\n"
            "  --offline             behave as if there were no internet connection\n"
-           "  --size WxH            window size in pixels (default 405x720)\n"
-           "  --save-dir DIR        keep the save file in DIR instead of the per-user folder\n"
+           "  --size WxH            window size in pixels (default 405x720; kept inside the screen)\n"
+           "  --save-dir DIR        keep the save file and the log in DIR instead of the per-user folder\n"
+           "  -v, --verbose         print every log line on the terminal too (it always goes to\n"
+           "                        maple-attic.log in the save folder)\n"
            "  --scene NAME          start on scene NAME instead of TitleScene\n"
-           "  --data DIR            read scenes/ and assets/ from DIR\n"
+           "  --data DIR            read scenes/, assets/ and config/ from DIR\n"
            "  --scenes DIR, --assets DIR   read scenes or assets from these folders\n"
            "\n"
            "Tools:\n"
@@ -163,7 +238,7 @@ std::string usage() {
            "  --headless --script FILE   play a harness script without a window (fresh save\n"
            "                             folder unless --save-dir is given); exit 1 on the\n"
            "                             first line that does not hold\n"
-           "  --screenshot FILE.png [--script FILE] [--size WxH] [--scale S]\n"
+           "  --screenshot FILE.png|FILE.jpg [--script FILE] [--size WxH] [--scale S]\n"
            "                        render the frame after the script without a display\n"
            "  --check-scenes        check that every scene binds and resolves; exit 1 on a problem\n"
            "  --list-handlers       print every bound handler by component\n"

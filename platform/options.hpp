@@ -20,6 +20,7 @@ struct AppOptions {
     std::string startScene = "TitleScene";
     std::optional<std::string> lang;  // overrides the system language
     bool offline = false;
+    bool verbose = false;             // every log line on the terminal, not only errors
     int width = 405, height = 720;    // window (or screenshot) size in pixels
     float pixelScale = 1;             // extra density for screenshots
     // Harness modes: --monkey N taps at random instead of playing a script (--seed S picks
@@ -29,8 +30,17 @@ struct AppOptions {
     bool restartEachStep = false;
 };
 
+enum class ScreenshotFormat { Png, Jpeg };
+// The picture format a screenshot's file name asks for; none for an unknown extension.
+std::optional<ScreenshotFormat> screenshotFormat(const std::filesystem::path& file);
+
 // Parses argv. On a bad argument fills `error` and returns nullopt.
 std::optional<AppOptions> parseOptions(int argc, char** argv, std::string& error);
 std::string usage();
+// Why the scenes or assets folders cannot be used (named as the command line gave them);
+// empty when both are there.
+std::string dataFolderProblem(const AppOptions& options);
+// The first line of usage(), printed under a refused command line.
+std::string usageLine();
 
 }  // namespace platform

@@ -78,6 +78,11 @@ public:
     // One dial lock's rules: its dials, gate, success and key (game/exploration/dial_locks.cpp).
     struct DialLock;
 
+    // One press-order lock's rules, and a press of its button by the button's index
+    // (game/exploration/press_orders.hpp).
+    struct PressOrder;
+    void press(const PressOrder& lock, int button);
+
 private:
     // The sound bank, bound at start-up by the order the sources are attached to this
     // object (index 12 is the cloth sound, 13 the gulp sound).

@@ -8,7 +8,9 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/log.hpp"
 #include "platform/headless/headless_session.hpp"
+#include "platform/log_file.hpp"
 #include "platform/headless/monkey.hpp"
 #include "platform/headless/restart_check.hpp"
 #include "platform/headless/run_script.hpp"
@@ -93,7 +95,13 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
                 const std::function<bool(engine::Engine&)>& atEnd) {
     harness::Script script;
     if (!readScript(options, script, err)) return 1;
-    if (options.saveDir) return play(options, script, *options.saveDir, out, err, atEnd);
+    // The harness captures every line for its checks; the terminal shows errors unless asked.
+    engine::TerminalScope terminal(options.verbose ? engine::TerminalLines::All : engine::TerminalLines::ErrorsOnly);
+    if (options.saveDir) {
+        LogFile logFile(*options.saveDir);
+        if (!logFile.error().empty()) engine::logError(logFile.error());
+        return play(options, script, *options.saveDir, out, err, atEnd);
+    }
     TempSaveDir dir;
     if (dir.path().empty()) {
         err << "maple-attic: " << dir.error() << "\n";

@@ -5,6 +5,8 @@
 namespace platform {
 namespace {
 
+constexpr std::string_view kTitleScene = "TitleScene";
+
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -43,6 +45,18 @@ std::optional<BackControl> findBackControl(engine::Engine& engine) {
     BackRank bestRank = BackRank::None;
     if (engine.scene()) consider(engine, *engine.scene(), best, bestRank);
     return best;
+}
+
+BackAction backAction(engine::Engine& engine) {
+    BackAction action;
+    action.control = findBackControl(engine);
+    action.offerQuit = !action.control && engine.scene() && engine.scene()->name() == kTitleScene;
+    return action;
+}
+
+QuitQuestion quitQuestion(std::string_view language) {
+    if (language == "ja") return {"Maple Attic", "ゲームを終了しますか？", "終了する", "続ける"};
+    return {"Maple Attic", "Quit Maple Attic?", "Quit", "Keep playing"};
 }
 
 }  // namespace platform

@@ -37,4 +37,21 @@ struct BackControl {
 // top-most.
 std::optional<BackControl> findBackControl(engine::Engine& engine);
 
+// What the back key does now: tap that control; on the title with nothing to close, offer to
+// quit (as the back key leaves an app from its first screen); elsewhere nothing.
+struct BackAction {
+    std::optional<BackControl> control;
+    bool offerQuit = false;
+};
+BackAction backAction(engine::Engine& engine);
+
+// The question before quitting from the title, in the game's language.
+struct QuitQuestion {
+    const char* title;
+    const char* message;
+    const char* quit;
+    const char* stay;
+};
+QuitQuestion quitQuestion(std::string_view language);
+
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/sdl/letterbox.hpp"
+
 #include "engine/log.hpp"
 
 namespace platform {
@@ -26,6 +28,33 @@ int refreshRate(SDL_Window* window) {
     return kFallbackRefreshHz;
 }
 
+// The screen's usable area (without panels and docks), less a title bar's height: the
+// decorations are only known once the window exists, and this keeps a first guess inside.
+constexpr int kTitleBarGuess = 32;
+
+WindowSize usableRoom(int display) {
+    SDL_Rect usable;
+    if (drawsNowhere() || SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
+    return {usable.w, usable.h - kTitleBarGuess};
+}
+
+// With the window's real decorations known, shrinks it further if they would push it off the
+// screen, and centres it again.
+void fitInsideScreen(SDL_Window* window, WindowSize asked) {
+    int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect usable;
+    if (drawsNowhere() || display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = kTitleBarGuess;
+    WindowSize room{usable.w - left - right, usable.h - top - bottom};
+    WindowSize size = fitWindow(asked, room);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (size.width == w && size.height == h) return;
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 }  // namespace
 
 bool drawsNowhere() {
@@ -35,12 +64,17 @@ bool drawsNowhere() {
 
 std::unique_ptr<GameWindow> GameWindow::open(const AppOptions& options, std::string& error) {
     if (drawsNowhere()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Window* window = SDL_CreateWindow("Maple Attic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowSize size = fitWindow({options.width, options.height}, usableRoom(0));
+    // Hidden until it has its final size, so that it never shows larger than the screen.
+    SDL_Window* window = SDL_CreateWindow("Maple Attic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                          size.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    fitInsideScreen(window, {options.width, options.height});
+    SDL_ShowWindow(window);
     SDL_SetWindowMinimumSize(window, 90, 160);
     bool vsync = false;
     SDL_Renderer* renderer = createRenderer(window, vsync);

@@ -45,4 +45,11 @@ Vec2 windowToPixels(Vec2 point, int windowWidth, int windowHeight, int outputWid
     return {point.x * sx, point.y * sy};
 }
 
+WindowSize fitWindow(WindowSize asked, WindowSize room) {
+    if (room.width <= 0 || room.height <= 0) return asked;
+    if (asked.width <= room.width && asked.height <= room.height) return asked;
+    double scale = std::min(double(room.width) / asked.width, double(room.height) / asked.height);
+    return {std::max(1, int(asked.width * scale)), std::max(1, int(asked.height * scale))};
+}
+
 }  // namespace platform

@@ -28,6 +28,13 @@ struct Letterbox {
     PixelRect canvasArea() const;
 };
 
+// The window size to open: the asked size where it fits in the screen's usable area (its
+// room, without panels and the title bar), else the largest size of the same shape that does.
+struct WindowSize {
+    int width = 0, height = 0;
+};
+WindowSize fitWindow(WindowSize asked, WindowSize room);
+
 // Window coordinates (points, as mouse events report them) to output pixels. On HiDPI
 // displays one point covers several pixels.
 engine::Vec2 windowToPixels(engine::Vec2 point, int windowWidth, int windowHeight, int outputWidth, int outputHeight);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log.hpp"
+#include "platform/sdl/alsa_messages.hpp"
 
 namespace platform {
 namespace {
@@ -15,6 +16,7 @@ int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MA
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+    routeAlsaMessagesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::logError(std::string("no sound: SDL's audio cannot start: ") + SDL_GetError());
         return;

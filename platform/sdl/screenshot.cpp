@@ -1,5 +1,5 @@
 // Screenshots without a display: the same drawing code as the window, into a memory
-// surface through SDL's software renderer, saved as PNG.
+// surface through SDL's software renderer, saved as PNG or JPEG by the file's extension.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +12,12 @@
 #include "platform/sdl/sdl_app.hpp"
 
 namespace platform {
+namespace {
+
+// High enough that thin outlines and small texts stay clean.
+constexpr int kJpegQuality = 92;
+
+}  // namespace
 
 bool writeScreenshot(engine::Engine& engine, const AppOptions& options, const std::filesystem::path& file,
                      std::string& error) {
@@ -37,7 +43,14 @@ bool writeScreenshot(engine::Engine& engine, const AppOptions& options, const st
         canvas.draw(engine.scene(), &engine.overlay(), Letterbox::fit(width, height));
         SDL_RenderFlush(renderer.get());
     }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    auto format = screenshotFormat(file);
+    if (!format) {
+        error = "only .png and .jpg (.jpeg) pictures can be written";
+        return false;
+    }
+    int saved = *format == ScreenshotFormat::Jpeg ? IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality)
+                                                  : IMG_SavePNG(surface.get(), file.c_str());
+    if (saved != 0) {
         error = IMG_GetError();
         return false;
     }

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "engine/log.hpp"
 #include "engine/simulated_ads.hpp"
 #include "platform/game_app.hpp"
+#include "platform/log_file.hpp"
 #include "platform/sdl/back_control.hpp"
 #include "platform/sdl/background_save.hpp"
 #include "platform/sdl/canvas_renderer.hpp"
@@ -116,11 +118,28 @@ private:
     void backKey() {
         if (pointer_.pressed()) return;
         if (ads_.dismissFullScreenAd()) return;
-        auto control = findBackControl(app_.engine());
+        BackAction action = backAction(app_.engine());
+        if (action.offerQuit && playerWantsToQuit()) running_ = false;
+        auto control = action.control;
         if (!control) return;
         engine::Vec2 pixel = geometry_.box.toPixels(control->at);
         app_.engine().pointerDown(control->at, pixel);
         app_.engine().pointerUp(control->at, pixel);
+    }
+
+    // Asked in a system dialog, so that the title needs no panel of its own for it. Where no
+    // dialog can be shown, the back key leaves the app as a platform's back key does.
+    bool playerWantsToQuit() {
+        QuitQuestion q = quitQuestion(device_.systemLanguage());
+        const SDL_MessageBoxButtonData buttons[] = {
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, q.stay},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, q.quit},
+        };
+        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, q.title, q.message, 2, buttons, nullptr};
+        int chosen = -1;
+        if (SDL_ShowMessageBox(&box, &chosen) != 0) return true;
+        pointer_.cancel();
+        return chosen == 1;
     }
 
     void draw() {
@@ -159,8 +178,7 @@ public:
             return;
         }
         if (!hasDisplay()) {
-            error_ = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                     "--screenshot FILE draws the game without one";
+            error_ = whyNoDisplay() + "; --screenshot FILE draws the game without one";
             return;
         }
         // Most desktops have no motion sensors; the arrow keys stand in then.
@@ -177,6 +195,24 @@ private:
     // only someone who asked for such a driver gets it.
     static bool hasDisplay() { return !drawsNowhere() || SDL_getenv("SDL_VIDEODRIVER") != nullptr; }
 
+    // SDL fell back to drawing nowhere: asks each real video driver again for SDL's own
+    // reason, beside what the environment points them at.
+    static std::string whyNoDisplay() {
+        auto env = [](const char* name) -> std::string {
+            const char* v = SDL_getenv(name);
+            return v && *v ? std::string(name) + " is '" + v + "'" : std::string(name) + " is unset";
+        };
+        std::string reasons;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+            std::string_view name = SDL_GetVideoDriver(i);
+            if (name == "offscreen" || name == "dummy") continue;
+            if (SDL_VideoInit(name.data()) == 0) continue;  // it came up after all: no reason to give
+            reasons += (reasons.empty() ? "" : "; ") + std::string(SDL_GetError());
+        }
+        return "no display to open the window on (" + env("DISPLAY") + ", " + env("WAYLAND_DISPLAY") +
+               "; SDL says: " + (reasons.empty() ? "no video driver" : reasons) + ")";
+    }
+
     bool ok_ = false;
     std::string error_;
 };
@@ -184,6 +220,10 @@ private:
 }  // namespace
 
 int runSdl(const AppOptions& options) {
+    // A player's terminal shows what went wrong; everything else goes to the log file.
+    engine::TerminalScope terminal(options.verbose ? engine::TerminalLines::All : engine::TerminalLines::ErrorsOnly);
+    LogFile logFile(saveDirFor(options));
+    if (!logFile.error().empty()) engine::logError(logFile.error());
     SdlSession sdl;
     if (!sdl.ok()) {
         engine::logError("maple-attic: cannot start SDL: " + sdl.error());

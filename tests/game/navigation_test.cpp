@@ -128,7 +128,9 @@ TEST_F(NavigationTest, EveryMoveShowsItsViewAndHidesTheViewsItIsTappedIn) {
         for (auto& [name, wasOn] : before) {
             bool listed = name == m.shows;
             for (const char* v : m.hides) listed = listed || name == v;
-            if (!listed) EXPECT_EQ(after[name], wasOn) << name;
+            if (!listed) {
+                EXPECT_EQ(after[name], wasOn) << name;
+            }
         }
     }
 }

@@ -82,6 +82,8 @@ protected:
     engine::SceneObject* panel = nullptr;
     engine::Button* back = nullptr;
     engine::Button* close = nullptr;
+    engine::SceneObject* titlePanel = nullptr;
+    engine::Button* titleClose = nullptr;
 };
 
 }  // namespace
@@ -111,4 +113,44 @@ TEST_F(BackControlTest, SkipsControlsThatAreNotInteractable) {
     EXPECT_EQ(chosen(), back);
     back->interactable = false;
     EXPECT_EQ(chosen(), nullptr);  // the menu's way to the title is never taken
+}
+
+// On the title the back key first closes what is open (the new-game question); with nothing
+// open it offers to quit. In the game it never quits: nothing happens where nothing is open.
+TEST_F(BackControlTest, OffersToQuitOnlyFromTheTitleWithNothingOpen) {
+    fx.defineScene("TitleScene", [this](engine::Scene& s) {
+        engine::SceneObject* title = addObject(s.root(), "Title");
+        image(*title, "titlebg", {0, 0}, {720, 1280});
+        button(*title, "start", {0, -200}, "PushStartButton");
+        titlePanel = addObject(s.root(), "NewGamePanel");
+        image(*titlePanel, "questionbg", {0, 0}, {600, 400});
+        titleClose = button(*titlePanel, "no", {150, -100}, "PushNewGameclose");
+    });
+    ASSERT_TRUE(fx.engine().loadSceneNow("TitleScene"));
+    fx.engine().frame(1.0 / 60);
+
+    platform::BackAction open = platform::backAction(fx.engine());
+    ASSERT_TRUE(open.control);
+    EXPECT_EQ(open.control->button, titleClose);
+    EXPECT_FALSE(open.offerQuit);
+
+    titlePanel->hide();
+    platform::BackAction nothingOpen = platform::backAction(fx.engine());
+    EXPECT_FALSE(nothingOpen.control);
+    EXPECT_TRUE(nothingOpen.offerQuit);
+
+    ASSERT_TRUE(fx.engine().loadSceneNow("Room"));
+    fx.engine().frame(1.0 / 60);
+    panel->hide();
+    back->interactable = false;
+    platform::BackAction inGame = platform::backAction(fx.engine());
+    EXPECT_FALSE(inGame.control);
+    EXPECT_FALSE(inGame.offerQuit);
+}
+
+TEST(QuitQuestion, AsksInTheGamesLanguage) {
+    EXPECT_STREQ(platform::quitQuestion("ja").message, "\u30b2\u30fc\u30e0\u3092\u7d42\u4e86\u3057\u307e\u3059\u304b\uff1f");
+    EXPECT_STREQ(platform::quitQuestion("ja").quit, "\u7d42\u4e86\u3059\u308b");
+    EXPECT_STREQ(platform::quitQuestion("en").message, "Quit Maple Attic?");
+    EXPECT_STREQ(platform::quitQuestion("fr").quit, "Quit");
 }

@@ -110,3 +110,25 @@ TEST(WindowToPixels, AClickAtTheWindowCentreIsTheCanvasCentreAtAnyDensity) {
         EXPECT_NEAR(canvas.y, 0, 1.f / b.scale) << density;
     }
 }
+
+// The window opens inside the screen's usable area and keeps the asked shape.
+TEST(FitWindow, ShrinksToTheUsableAreaKeepingThePortraitShape) {
+    using platform::fitWindow;
+    using platform::WindowSize;
+    struct Case {
+        const char* what;
+        WindowSize asked, room, opened;
+    };
+    const Case cases[] = {
+        {"fits as asked", {405, 720}, {1920, 1040}, {405, 720}},
+        {"exactly the room", {540, 960}, {540, 960}, {540, 960}},
+        {"too tall for a laptop", {1080, 1920}, {1366, 728}, {409, 728}},
+        {"too wide for a narrow screen", {1000, 600}, {800, 1200}, {800, 480}},
+        {"room unknown", {1080, 1920}, {0, 0}, {1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        WindowSize got = fitWindow(c.asked, c.room);
+        EXPECT_EQ(got.width, c.opened.width) << c.what;
+        EXPECT_EQ(got.height, c.opened.height) << c.what;
+    }
+}

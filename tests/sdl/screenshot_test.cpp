@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/sdl/sdl_app.hpp"
 #include "tests/engine/engine_fixture.hpp"
@@ -66,4 +67,32 @@ TEST_F(ScreenshotTest, AFileThatCannotBeWrittenIsAnError) {
     std::string error;
     EXPECT_FALSE(platform::writeScreenshot(fx.engine(), options, dir / "no-such-folder" / "x.png", error));
     EXPECT_FALSE(error.empty());
+}
+
+// The file's extension chooses the format; the bytes say which one was written.
+TEST_F(ScreenshotTest, WritesPngOrJpegByTheExtensionAndRefusesAnother) {
+    struct Case {
+        const char* name;
+        std::string magic;  // the file's first bytes, empty when it must not be written
+    };
+    const Case cases[] = {
+        {"shot.png", "\x89PNG"}, {"shot.PNG", "\x89PNG"}, {"shot.jpg", "\xFF\xD8\xFF"},
+        {"shot.jpeg", "\xFF\xD8\xFF"}, {"shot.bmp", ""}, {"shot", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        fs::path file = dir / c.name;
+        bool written = platform::writeScreenshot(fx.engine(), options, file, error);
+        EXPECT_EQ(written, !c.magic.empty()) << error;
+        if (c.magic.empty()) {
+            EXPECT_FALSE(fs::exists(file));
+            EXPECT_NE(error.find(".png"), std::string::npos) << error;
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::string head(c.magic.size(), '\0');
+        in.read(head.data(), std::streamsize(head.size()));
+        EXPECT_EQ(head, c.magic);
+    }
 }

@@ -1,0 +1,87 @@
+// The press-order locks of the house and the one rule they share (press_orders.hpp).
+#include "game/exploration/press_orders.hpp"
+
+#include <string>
+
+#include "engine/log.hpp"
+#include "game/exploration/press_order_data.hpp"
+
+namespace game {
+
+// Each area adds its locks here as it is built, with their orders in the puzzle data.
+const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{};
+
+const std::vector<PressOrderShape>& pressOrderShapes() {
+    static const std::vector<PressOrderShape> shapes = [] {
+        std::vector<PressOrderShape> out;
+        for (const GameManager::PressOrder* lock : GameManager::PressOrder::all)
+            out.push_back({lock->name, {lock->buttons.begin(), lock->buttons.end()}, static_cast<int>(lock->steps.size())});
+        return out;
+    }();
+    return shapes;
+}
+
+namespace {
+
+using PressOrder = GameManager::PressOrder;
+
+// The number of steps matched: the flags set from the first one on.
+std::size_t matchedSteps(const GameManager& g, const PressOrder& lock) {
+    std::size_t k = 0;
+    while (k < lock.steps.size() && g.*lock.steps[k]) ++k;
+    return k;
+}
+
+void clearSteps(GameManager& g, const PressOrder& lock) {
+    for (bool GameManager::*step : lock.steps) g.*step = false;
+    engine::logInfo("all false");
+}
+
+void restartSteps(GameManager& g, const PressOrder& lock) {
+    for (bool GameManager::*step : lock.steps) g.*step = false;
+    g.*lock.steps.front() = true;
+    engine::logInfo(lock.restartLine);
+}
+
+bool gateOpen(const GameManager& g, const PressOrder& lock) {
+    for (const char* key : lock.gate)
+        if (key && !g.has(key)) return false;
+    return true;
+}
+
+// Only the flag of the step just matched is set: a flag further on that is already true
+// (a solved lock after a restart) stays as it is and stops the order short of it.
+void advance(GameManager& g, const PressOrder& lock, std::size_t matched) {
+    g.*lock.steps[matched] = true;
+    std::string line = "step" + std::to_string(matched + 1) + " true";
+    if (matched + 1 < lock.steps.size()) {
+        engine::logInfo(line);
+        return;
+    }
+    bool lineFirst = lock.openingLine == PressOrder::OpeningLine::BeforeOpening;
+    if (lineFirst) engine::logInfo(line);
+    if (lock.opened) lock.opened(g);
+    if (!lineFirst) engine::logInfo(line);
+    if (lock.key) g.setKey(lock.key);
+}
+
+}  // namespace
+
+void GameManager::press(const PressOrder& lock, int button) {
+    const std::vector<int>& order = Puzzles->get<PressOrders>()->order(lock.name);
+    bool gate = gateOpen(*this, lock);
+    bool first = button == order.front();
+    if (!gate && lock.beforeGate == PressOrder::BeforeGate::DoesNothing) {
+        if (!first) clearSteps(*this, lock);
+        return;
+    }
+    std::size_t matched = matchedSteps(*this, lock);
+    if (gate && matched < order.size() && order[matched] == button)
+        advance(*this, lock, matched);
+    else if (first && !(lock.restartBarredBy && has(lock.restartBarredBy)))
+        restartSteps(*this, lock);
+    else
+        clearSteps(*this, lock);
+}
+
+}  // namespace game

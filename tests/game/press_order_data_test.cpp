@@ -1,0 +1,150 @@
+// The puzzle data's press orders as the scene loader reads them: a good set binds as button
+// places, and each kind of bad order is refused with its line, the repeating beginning
+// included. Two small locks stand in for the house's.
+#include "game/exploration/press_order_data.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/scene_loader.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace json = engine::json;
+
+const std::vector<game::PressOrderShape> kLocks = {
+    {"door", {"A", "B", "C", "D"}, 4},
+    {"lights", {"L", "R"}, 3},
+};
+
+// Keeps what the reader reports; the reader needs nothing else from the scene.
+class Reports : public engine::BindContext {
+public:
+    struct Problem {
+        int line;
+        std::string message;
+    };
+    std::vector<Problem> problems;
+
+    engine::SceneObject* object(std::string_view, int, std::string_view) override { return nullptr; }
+    engine::Sprite sprite(const json::Value&, std::string_view) override { return {}; }
+    engine::AudioClip clip(const json::Value&, std::string_view) override { return {}; }
+    bool handler(const json::Value&, std::string_view, engine::HandlerRef&) override { return false; }
+    void error(int line, std::string message) override { problems.push_back({line, std::move(message)}); }
+    int componentLine() const override { return 1; }
+    engine::Scene& scene() override { std::abort(); }
+};
+
+// One order per line, the first on line 2.
+std::string ordersText(const std::vector<std::string>& orders) {
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < orders.size(); ++i) text += "  " + orders[i] + (i + 1 < orders.size() ? ",\n" : "\n");
+    return text + "}\n";
+}
+
+const std::vector<std::string> kGoodOrders = {
+    R"("door": ["B", "A", "A", "C"])",  // a later button may come twice, and D not at all
+    R"("lights": ["R", "L", "L"])",
+};
+
+struct Read {
+    game::PressOrderMap orders;
+    std::vector<Reports::Problem> problems;
+};
+
+Read read(const std::vector<std::string>& orders) {
+    json::ParseResult parsed = json::parse(ordersText(orders));
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    Reports reports;
+    Read out;
+    out.orders = game::readPressOrders(&parsed.value, kLocks, reports);
+    out.problems = reports.problems;
+    return out;
+}
+
+struct BadOrder {
+    const char* name;
+    int replace;  // which order line to change, or to drop when `with` is empty; -1 to add one
+    std::string with;
+    int line;  // where the problem is reported
+    std::string says;
+};
+
+const BadOrder kBadOrders[] = {
+    {"FirstButtonAgainAtOnce", 0, R"("door": ["A", "A", "B", "C"])", 2,
+     "comes back to its first button 'A' at press 2; the restart rule cannot accept such an order"},
+    {"FirstButtonAgainLater", 0, R"("door": ["B", "C", "D", "B"])", 2, "comes back to its first button 'B' at press 4"},
+    {"FirstButtonAgainOnTwoButtons", 1, R"("lights": ["L", "R", "L"])", 3,
+     "comes back to its first button 'L' at press 3"},
+    {"TooFewPresses", 0, R"("door": ["B", "A"])", 2, "lock 'door' needs 4 presses, one per step, not 2"},
+    {"TooManyPresses", 1, R"("lights": ["R", "L", "L", "L"])", 3, "lock 'lights' needs 3 presses, one per step, not 4"},
+    {"AButtonTheLockLacks", 0, R"("door": ["B", "A", "E", "C"])", 2,
+     "press-order lock 'door' has the buttons A, B, C, D; its order cannot hold 'E'"},
+    {"ButtonNamesAreExact", 1, R"("lights": ["R", "l", "L"])", 3, "its order cannot hold 'l'"},
+    {"ANumberForAButton", 0, R"("door": ["B", 0, "A", "C"])", 2, "its order cannot hold a number"},
+    {"NotAList", 1, R"("lights": "RLL")", 3, "the order of press-order lock 'lights' needs a list of button names, not a string"},
+    {"NoSuchLock", -1, R"("attic": ["A"])", 4, "no press-order lock named 'attic'; the press-order locks are door, lights"},
+    {"ALockLeftOut", 1, "", 1, "no order for press-order lock 'lights'"},
+};
+
+}  // namespace
+
+TEST(PressOrderData, AGoodSetBindsEachOrderAsButtonPlaces) {
+    Read r = read(kGoodOrders);
+    ASSERT_TRUE(r.problems.empty()) << r.problems[0].message;
+    EXPECT_EQ(r.orders.at("door"), (std::vector<int>{1, 0, 0, 2}));
+    EXPECT_EQ(r.orders.at("lights"), (std::vector<int>{1, 0, 0}));
+}
+
+TEST(PressOrderData, EachBadOrderIsReportedAtItsLine) {
+    for (const BadOrder& bad : kBadOrders) {
+        SCOPED_TRACE(bad.name);
+        std::vector<std::string> orders = kGoodOrders;
+        if (bad.replace < 0)
+            orders.push_back(bad.with);
+        else if (bad.with.empty())
+            orders.erase(orders.begin() + bad.replace);
+        else
+            orders[bad.replace] = bad.with;
+        Read r = read(orders);
+        ASSERT_EQ(r.problems.size(), 1u);
+        EXPECT_EQ(r.problems[0].line, bad.line);
+        EXPECT_NE(r.problems[0].message.find(bad.says), std::string::npos) << r.problems[0].message;
+    }
+}
+
+// The house's own press orders go through the scene check like any scene data: a bad entry
+// stops the scene with the file and line.
+TEST(PressOrderData, TheSceneCheckRefusesABadOrderWithItsFileAndLine) {
+    char tmpl[] = "/tmp/maple-press-XXXXXX";
+    fs::path root = mkdtemp(tmpl);
+    fs::create_directories(root / "scenes" / "T");
+    fs::create_directories(root / "assets");
+    std::ofstream(root / "scenes" / "T" / "puzzles.json")
+        << "{\"objects\": [\n  {\"name\": \"Puzzles\", \"components\": [{\"type\": \"PressOrders\", \"orders\": {\n"
+           "    \"attic\": [\"A\", \"B\"]\n  }}]}\n]}\n";
+    engine::SceneLoader loader(root / "scenes", root / "assets");
+    std::vector<engine::SceneProblem> problems;
+    EXPECT_EQ(loader.load(nullptr, "T", problems), nullptr);
+    fs::remove_all(root);
+    auto it = std::ranges::find_if(problems, [](const engine::SceneProblem& p) {
+        return p.message.find("no press-order lock named 'attic'") != std::string::npos;
+    });
+    ASSERT_NE(it, problems.end());
+    EXPECT_EQ(it->file, "scenes/T/puzzles.json");
+    EXPECT_EQ(it->line, 3);
+}
+
+TEST(PressOrderData, NoOrdersFieldIsReported) {
+    Reports reports;
+    game::readPressOrders(nullptr, kLocks, reports);
+    ASSERT_EQ(reports.problems.size(), 1u);
+    EXPECT_NE(reports.problems[0].message.find("field 'orders' needs"), std::string::npos);
+}
