@@ -64,6 +64,8 @@ bool readScript(const AppOptions& options, harness::Script& script, std::ostream
 
 int monkey(harness::HeadlessSession& session, const AppOptions& options, std::ostream& out, std::ostream& err) {
     harness::Monkey monkey(session, options.startScene, options.seed);
+    constexpr long kProgressTaps = 10000;
+    monkey.reportEvery(kProgressTaps, out);
     harness::MonkeyReport report = monkey.run(*options.monkeyTaps);
     out << harness::summary(report) << "\n";
     if (report.finding.empty()) return 0;

@@ -102,6 +102,7 @@ void Monkey::tap(bool twice) {
     }
     session_.frames(1);
     ++report_.taps;
+    if (progress_ && report_.taps % progressEvery_ == 0) *progress_ << summary(report_) << " so far" << std::endl;
     check(what);
     pause();
 }

@@ -31,6 +31,11 @@ public:
 
     // Plays until `taps` taps have been made or something is found.
     MonkeyReport run(long taps);
+    // A summary line to out after every `taps` taps, for long runs.
+    void reportEvery(long taps, std::ostream& out) {
+        progressEvery_ = taps;
+        progress_ = &out;
+    }
 
 private:
     enum class Step { Tap, DoubleTap, Restart, Quit };
@@ -49,6 +54,8 @@ private:
     MonkeyReport report_;
     std::deque<std::string> trail_;  // the last steps, for the finding
     double idleSince_ = -1;           // game time since which nothing could be tapped
+    long progressEvery_ = 0;
+    std::ostream* progress_ = nullptr;
     std::string viewsKnownFor_;  // the name of the scene hasViews_ speaks of
     bool hasViews_ = false;
 };
