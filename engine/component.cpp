@@ -22,6 +22,7 @@ void Component::syncEnabledState(bool objectShown) {
     bool should = enabled_ && objectShown;
     if (should == enabledNotified_) return;
     enabledNotified_ = should;
+    if (object_ && object_->scene()) object_->scene()->enabledChanged(*this, should);
     if (should)
         onEnable();
     else

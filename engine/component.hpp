@@ -15,6 +15,7 @@
 // scene has been loaded (also once right after loading, before start()); onDisable() when
 // it stops being so. A component list is walked over a snapshot, so showing, hiding or
 // switching scenes from inside a call is safe.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ public:
     Scene& scene() const;
     Engine& engine() const;
     const TypeInfo& type() const { return *type_; }
+    bool hasType() const { return type_ != nullptr; }
     std::string_view typeName() const;
 
     bool enabled() const { return enabled_; }
@@ -61,6 +63,8 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool enabledNotified_ = false;  // onEnable delivered and not yet matched by onDisable
+    std::uint8_t kinds_ = 0;        // the scene's lists it is in, and its place in tree order
+    std::uint32_t order_ = 0;
 };
 
 }  // namespace engine

@@ -55,6 +55,8 @@ bool Engine::loadSceneNow(const std::string& name) {
 
 void Engine::unloadScene() {
     forgetPointer();
+    autosavePaths_.clear();
+    autosaveShape_ = ~std::uint64_t(0);
     scene_.reset();
 }
 
@@ -80,19 +82,38 @@ void Engine::restoreAutosave(Scene& s) {
     });
 }
 
+// The whole scene is looked at once after it loads and after its tree changes shape; in
+// between, only the objects whose state changed are handed to the store.
 void Engine::captureAutosave() {
     if (!services_.save) return;
-    if (scene_) {
-        ObjectStates states;
-        scene_->forEachObject([&](SceneObject& o) {
-            if (!o.autosave) return;
-            ObjectState st{o.activeSelf(), std::nullopt};
-            if (o.autosavePosition) st.position = o.localPosition();
-            states.emplace(o.path(), st);
-        });
-        if (!states.empty()) services_.save->updateObjectStates(scene_->name(), std::move(states));
+    if (scene_ && autosaveShape_ != scene_->shape()) {
+        captureWholeScene();
+    } else if (scene_) {
+        for (SceneObject* o : scene_->takeAutosaveChanges()) {
+            auto path = autosavePaths_.find(o);
+            if (path == autosavePaths_.end()) continue;  // not saved, or another object of the same path is
+            ObjectState st{o->activeSelf(), std::nullopt};
+            if (o->autosavePosition) st.position = o->localPosition();
+            services_.save->setObjectState(scene_->name(), path->second, st);
+        }
     }
     if (services_.save->dirty()) services_.save->commit();
+}
+
+void Engine::captureWholeScene() {
+    ObjectStates states;
+    autosavePaths_.clear();
+    scene_->forEachObject([&](SceneObject& o) {
+        if (!o.autosave) return;
+        ObjectState st{o.activeSelf(), std::nullopt};
+        if (o.autosavePosition) st.position = o.localPosition();
+        // Of several objects at one path, the first in tree order is the one saved.
+        auto [it, added] = states.emplace(o.path(), st);
+        if (added) autosavePaths_.emplace(&o, it->first);
+    });
+    scene_->takeAutosaveChanges();
+    autosaveShape_ = scene_->shape();
+    if (!states.empty()) services_.save->updateObjectStates(scene_->name(), std::move(states));
 }
 
 void Engine::saveNow(bool wait) {
@@ -104,10 +125,7 @@ void Engine::onPause() { saveNow(true); }
 
 // --- the frame ---
 
-void Engine::runLifecycle(Scene& s, void (*call)(Component&)) {
-    for (Component* c : s.componentsInOrder())
-        if (c->isActiveAndEnabled()) call(*c);
-}
+void Engine::runLifecycle(Scene& s, void (*call)(Component&)) { s.visitShown(Scene::Kind::Behaviour, call); }
 
 void Engine::frame(double dt) {
     dt_ = static_cast<float>(dt);
@@ -142,9 +160,7 @@ void Engine::frame(double dt) {
         scene_->tweens().advance(time_);
     }
     for (Scene* s : scenes)
-        if (s)
-            for (Animation* a : s->findComponents<Animation>())
-                if (a->isActiveAndEnabled()) a->advance(dt_);
+        if (s) s->visitShown(Scene::Kind::Animation, [this](Component& c) { static_cast<Animation&>(c).advance(dt_); });
     updateMusic();
 
     mainQueue_.drain();
@@ -160,11 +176,10 @@ void Engine::updateMusic() {
     if (!services_.audio) return;
     AudioSource* music = nullptr;
     if (scene_)
-        for (AudioSource* a : scene_->findComponents<AudioSource>())
-            if (a->loop && !a->mute && !a->clip.empty() && a->isActiveAndEnabled()) {
-                music = a;
-                break;
-            }
+        music = static_cast<AudioSource*>(scene_->firstShown(Scene::Kind::AudioSource, [](Component& c) {
+            auto& a = static_cast<AudioSource&>(c);
+            return a.loop && !a.mute && !a.clip.empty();
+        }));
     services_.audio->setMusic(music ? music->clip : AudioClip{}, music ? music->volume : 0.f);
 }
 

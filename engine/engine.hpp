@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -117,6 +118,7 @@ private:
     void deliverInput();
     void applySceneSwitch();
     void captureAutosave();
+    void captureWholeScene();
     void updateMusic();
     void unloadScene();
     void restoreAutosave(Scene& s);
@@ -134,6 +136,9 @@ private:
     std::uint64_t frames_ = 0;
     MainThreadQueue mainQueue_;
     std::vector<std::string> sounds_;
+    // The auto-saved objects of the scene with their paths, as of its shape autosaveShape_.
+    std::unordered_map<const SceneObject*, std::string> autosavePaths_;
+    std::uint64_t autosaveShape_ = ~std::uint64_t(0);
 
     struct PointerEvent {
         enum Kind { Down, Move, Up } kind;

@@ -23,6 +23,7 @@ void SceneObject::setActive(bool active) {
     if (active == active_) return;
     bool wasShown = activeInHierarchy();
     active_ = active;
+    if (autosave) touched();
     if (scene_ && wasShown != activeInHierarchy()) scene_->activeChanged(*this);
 }
 
@@ -68,12 +69,18 @@ Vec2 SceneObject::position() const {
 
 void SceneObject::setPosition(Vec2 world) {
     localPos_ = parent_ ? world - parent_->position() : world;
+    moved();
+}
+
+void SceneObject::touched() {
+    if (scene_) scene_->autosaveTouched(*this);
 }
 
 Component* SceneObject::addComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    if (scene_) scene_->shapeChanged();
     if (scene_ && scene_->live()) syncEnabled(*this);
     return raw;
 }

@@ -50,10 +50,16 @@ public:
     std::string path() const;
 
     Vec2 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec2 p) { localPos_ = p; }
+    void setLocalPosition(Vec2 p) {
+        localPos_ = p;
+        moved();
+    }
     Vec2 position() const;  // world (canvas) position: the sum of local positions up the tree
     void setPosition(Vec2 world);
-    void translate(Vec2 delta) { localPos_ = localPos_ + delta; }
+    void translate(Vec2 delta) {
+        localPos_ = localPos_ + delta;
+        moved();
+    }
     Vec2 size() const { return size_; }
     void setSize(Vec2 s) { size_ = s; }
     Rect worldRect() const { return {position(), size_}; }
@@ -84,12 +90,18 @@ public:
 
 private:
     void propagateActive(bool nowActive);
+    // Tells the scene when something the auto-save covers may have changed.
+    void moved() {
+        if (autosavePosition) touched();
+    }
+    void touched();
     friend class Scene;
 
     Scene* scene_;
     std::string name_;
     bool active_ = true;
     bool destroyed_ = false;
+    bool autosaveQueued_ = false;  // in the scene's list of auto-save changes
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<SceneObject*> childView_;

@@ -67,6 +67,9 @@ struct HandlerInfo {
 
 struct TypeInfo {
     std::string name;
+    // Whether the type has a start, update or fixed update of its own, which the engine
+    // calls in a frame; the others need no visit at all.
+    bool lifecycle = true;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
@@ -281,6 +284,9 @@ void Registry::add(std::string name) {
     auto t = std::make_unique<TypeInfo>();
     t->name = std::move(name);
     t->create = [] { return std::unique_ptr<Component>(new T()); };
+    using Call = void (Component::*)();
+    t->lifecycle = !std::is_same_v<decltype(&T::start), Call> || !std::is_same_v<decltype(&T::update), Call> ||
+                   !std::is_same_v<decltype(&T::fixedUpdate), Call>;
     Describe<T> d(*t);
     T::describe(d);
     types_.push_back(std::move(t));

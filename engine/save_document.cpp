@@ -113,26 +113,111 @@ std::string parseErrorText(const json::parse_error& e) {
     return text;
 }
 
-nlohmann::ordered_json stateJson(const ObjectState& state) {
-    nlohmann::ordered_json o = {{"active", state.active}};
-    if (state.position) o["pos"] = {tidyNumber(state.position->x), tidyNumber(state.position->y)};
-    return o;
-}
+// The file is written straight from the sorted maps, in one pass, laid out as a JSON
+// pretty-printer with one tab per level would lay it out.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    void document(const SaveDocument& doc) {
+        out_ += "{\n\t\"version\": ";
+        out_ += std::to_string(SaveDocument::kVersion);
+        out_ += ",\n\t\"keys\": ";
+        list(doc.keys, "\t\t", "\t", [&](const std::string& key) { string(key); });
+        out_ += ",\n\t\"scenes\": ";
+        map(doc.scenes, "\t\t", "\t", [&](const ObjectStates& states) {
+            map(states, "\t\t\t", "\t\t", [&](const ObjectState& state) { objectState(state); });
+        });
+        out_ += "\n}\n";
+    }
+
+private:
+    template <class Items, class Each>
+    void list(const Items& items, const char* indent, const char* closingIndent, Each each) {
+        if (items.empty()) {
+            out_ += "[]";
+            return;
+        }
+        char sep = '[';
+        for (const auto& item : items) {
+            out_ += sep;
+            out_ += '\n';
+            out_ += indent;
+            each(item);
+            sep = ',';
+        }
+        out_ += '\n';
+        out_ += closingIndent;
+        out_ += ']';
+    }
+
+    template <class Map, class Each>
+    void map(const Map& items, const char* indent, const char* closingIndent, Each each) {
+        if (items.empty()) {
+            out_ += "{}";
+            return;
+        }
+        char sep = '{';
+        for (const auto& [name, value] : items) {
+            out_ += sep;
+            out_ += '\n';
+            out_ += indent;
+            string(name);
+            out_ += ": ";
+            each(value);
+            sep = ',';
+        }
+        out_ += '\n';
+        out_ += closingIndent;
+        out_ += '}';
+    }
+
+    void objectState(const ObjectState& state) {
+        out_ += "{\n\t\t\t\t\"active\": ";
+        out_ += state.active ? "true" : "false";
+        if (state.position) {
+            out_ += ",\n\t\t\t\t\"pos\": [\n\t\t\t\t\t";
+            number(state.position->x);
+            out_ += ",\n\t\t\t\t\t";
+            number(state.position->y);
+            out_ += "\n\t\t\t\t]";
+        }
+        out_ += "\n\t\t\t}";
+    }
+
+    // Names are nearly always plain ASCII and written as they are; anything else (escapes,
+    // and a stray invalid byte from a scene file, which must not stop the save) goes through
+    // the JSON library's own string writer.
+    void string(std::string_view s) {
+        bool plain = true;
+        for (unsigned char c : s)
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+                plain = false;
+                break;
+            }
+        if (!plain) {
+            out_ += nlohmann::ordered_json(std::string(s)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            return;
+        }
+        out_ += '"';
+        out_ += s;
+        out_ += '"';
+    }
+
+    void number(float f) { out_ += nlohmann::ordered_json(tidyNumber(f)).dump(); }
+
+    std::string& out_;
+};
 
 }  // namespace
 
 std::string toJson(const SaveDocument& doc) {
-    nlohmann::ordered_json root;
-    root["version"] = SaveDocument::kVersion;
-    root["keys"] = nlohmann::ordered_json::array();
-    for (const auto& key : doc.keys) root["keys"].push_back(key);
-    root["scenes"] = nlohmann::ordered_json::object();
-    for (const auto& [scene, states] : doc.scenes) {
-        auto& out = root["scenes"][scene] = nlohmann::ordered_json::object();
-        for (const auto& [object, state] : states) out[object] = stateJson(state);
-    }
-    // Names come from scene files; a stray invalid byte must not stop the save.
-    return root.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    std::string out;
+    std::size_t objects = 0;
+    for (const auto& [scene, states] : doc.scenes) objects += states.size();
+    out.reserve(64 + doc.keys.size() * 24 + objects * 64);
+    Writer(out).document(doc);
+    return out;
 }
 
 std::variant<SaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {

@@ -11,12 +11,74 @@
 namespace engine {
 namespace {
 
-// One thing for the writer to do. Only the latest one handed over is done: a newer save
-// makes an older one pointless, and a delete makes every earlier save wrong.
-struct DiskJob {
-    enum class Kind { Write, Remove } kind;
-    std::shared_ptr<const SaveDocument> doc;  // what to write, for Write
+// One change to the document, as the main thread made it. The writer keeps its own copy of
+// the document and applies the changes handed to it in order, so that the main thread never
+// copies the whole document: a frame that sets a key hands over just that key.
+struct Change {
+    enum class Kind { Reset, RemoveFile, AddKey, SetState, ForgetState, ReplaceScene } kind;
+    std::string scene, name;  // name: the key, or the object
+    ObjectState state;
+    std::shared_ptr<const ObjectStates> states;  // for ReplaceScene
+    std::shared_ptr<const SaveDocument> doc;     // for Reset: the document as opened
 };
+
+// The changes handed over and not yet written. Everything in it is written at once: a newer
+// save makes an older one pointless, and a delete makes every earlier save wrong.
+using ChangeList = std::vector<Change>;
+
+// The edits both copies of the document make, each true when it changed something.
+bool addKey(SaveDocument& doc, std::string_view key) {
+    if (doc.keys.contains(key)) return false;
+    doc.keys.emplace(key);
+    return true;
+}
+
+bool setState(SaveDocument& doc, std::string_view scene, std::string_view object, const ObjectState& state) {
+    auto s = doc.scenes.find(scene);
+    if (s == doc.scenes.end()) s = doc.scenes.emplace(std::string(scene), ObjectStates{}).first;
+    auto o = s->second.find(object);
+    if (o == s->second.end()) {
+        s->second.emplace(std::string(object), state);
+    } else if (o->second == state) {
+        return false;
+    } else {
+        o->second = state;
+    }
+    return true;
+}
+
+bool forgetState(SaveDocument& doc, std::string_view scene, std::string_view object) {
+    auto s = doc.scenes.find(scene);
+    if (s == doc.scenes.end()) return false;
+    auto o = s->second.find(object);
+    if (o == s->second.end()) return false;
+    s->second.erase(o);
+    if (s->second.empty()) doc.scenes.erase(s);  // no scene with an empty map
+    return true;
+}
+
+bool replaceScene(SaveDocument& doc, std::string_view scene, ObjectStates states) {
+    auto it = doc.scenes.find(scene);
+    if (it == doc.scenes.end() ? states.empty() : it->second == states) return false;
+    if (states.empty())
+        doc.scenes.erase(it);
+    else if (it != doc.scenes.end())
+        it->second = std::move(states);
+    else
+        doc.scenes.emplace(std::string(scene), std::move(states));
+    return true;
+}
+
+void apply(SaveDocument& doc, const Change& c) {
+    switch (c.kind) {
+    case Change::Kind::Reset: doc = *c.doc; break;
+    case Change::Kind::RemoveFile: doc = {}; break;
+    case Change::Kind::AddKey: addKey(doc, c.name); break;
+    case Change::Kind::SetState: setState(doc, c.scene, c.name, c.state); break;
+    case Change::Kind::ForgetState: forgetState(doc, c.scene, c.name); break;
+    case Change::Kind::ReplaceScene: replaceScene(doc, c.scene, *c.states); break;
+    }
+}
 
 std::string localTimestamp() {
     std::time_t now = std::time(nullptr);
@@ -32,15 +94,16 @@ bool hasFinitePosition(const ObjectState& s) {
 }
 
 // A position that is not a number would be written as null and make the whole file unreadable
-// at the next start, so such a position is not saved at all. Returns the objects concerned.
-std::vector<std::string> dropNonFinitePositions(ObjectStates& states) {
-    std::vector<std::string> dropped;
-    for (auto& [name, state] : states) {
-        if (hasFinitePosition(state)) continue;
-        state.position.reset();
-        dropped.push_back(name);
-    }
-    return dropped;
+// at the next start, so such a position is not saved at all. True when it dropped one.
+bool dropNonFinitePosition(ObjectState& state) {
+    if (hasFinitePosition(state)) return false;
+    state.position.reset();
+    return true;
+}
+
+void reportDroppedPosition(std::string_view scene, std::string_view object) {
+    logError("Auto-save: " + std::string(scene) + "/" + std::string(object) +
+             " has no finite position; its position is not saved");
 }
 
 std::string attempts(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " failed attempt" : " failed attempts"); }
@@ -54,6 +117,7 @@ struct SaveStore::Impl {
     std::filesystem::path dir, file, temp;
     std::shared_ptr<FileSystem> fs;
     SaveDocument doc;
+    ChangeList outbox;            // the changes to doc since the last hand-over
     std::uint64_t changes = 0;    // bumped by every change to doc
     std::uint64_t committed = 0;  // value of changes at the last hand-over
     // False until open() has read the file, and for the rest of the session when a broken
@@ -63,22 +127,25 @@ struct SaveStore::Impl {
     // Shared with the writer.
     mutable std::mutex mutex;
     std::condition_variable wake;
-    std::optional<DiskJob> pending;
+    std::optional<ChangeList> pending;
     bool busy = false;
     bool stopping = false;
     bool retry = false;  // the last disk update failed and nothing newer is pending
     std::atomic<std::uint64_t> completed{0}, failed{0};
 
-    // Writer only: a disk that stays full fails every frame, and one line says it.
+    // Writer only: the document as the changes handed over so far make it, and a disk that
+    // stays full fails every frame, and one line says it.
+    SaveDocument written;
     std::string lastFailure;
     std::uint64_t failuresInRow = 0;
 
     std::thread writer;  // last, so that it starts once everything it uses exists
 
-    void hand(DiskJob job);
+    void record(Change change);
+    void hand();
     void waitIdle();
     void writerLoop();
-    bool run(const DiskJob& job);
+    bool run(const ChangeList& changes);
     bool writeDocument(const SaveDocument& saved);
     bool failBeforeReplace(const std::string& step, const std::string& error);
     bool removeFile();
@@ -99,10 +166,21 @@ SaveStore::Impl::Impl(std::filesystem::path folder, std::shared_ptr<FileSystem> 
 
 // ---- The writer ----
 
-void SaveStore::Impl::hand(DiskJob job) {
+void SaveStore::Impl::record(Change change) {
+    outbox.push_back(std::move(change));
+    ++changes;
+}
+
+// Hands the outbox to the writer, after whatever it has not taken yet.
+void SaveStore::Impl::hand() {
     {
         std::lock_guard lock(mutex);
-        pending = std::move(job);
+        if (pending) {
+            for (Change& c : outbox) pending->push_back(std::move(c));
+        } else {
+            pending = std::move(outbox);
+        }
+        outbox.clear();
         retry = false;
     }
     wake.notify_all();
@@ -118,7 +196,7 @@ void SaveStore::Impl::writerLoop() {
     for (;;) {
         wake.wait(lock, [&] { return stopping || pending; });
         if (!pending) return;  // stopping, and the last job is done
-        DiskJob job = std::move(*pending);
+        ChangeList job = std::move(*pending);
         pending.reset();
         busy = true;
         lock.unlock();
@@ -130,9 +208,13 @@ void SaveStore::Impl::writerLoop() {
     }
 }
 
-bool SaveStore::Impl::run(const DiskJob& job) {
+// A list that ends in a delete removes the file; any other (an empty one too: the retry
+// of a failed write) writes the document as the changes leave it.
+bool SaveStore::Impl::run(const ChangeList& job) {
     try {
-        return job.kind == DiskJob::Kind::Write ? writeDocument(*job.doc) : removeFile();
+        for (const Change& c : job) apply(written, c);
+        bool remove = !job.empty() && job.back().kind == Change::Kind::RemoveFile;
+        return remove ? removeFile() : writeDocument(written);
     } catch (const std::exception& e) {
         reportFailure("Could not save " + file.string() + ": " + e.what());
         return false;
@@ -246,6 +328,7 @@ void SaveStore::open() {
     Impl& d = *impl_;
     d.waitIdle();
     d.doc = {};
+    d.outbox.clear();
     d.committed = d.changes;
     d.writable = false;
     {
@@ -256,24 +339,23 @@ void SaveStore::open() {
     if (!d.fs->createDirectories(d.dir, error)) {
         logError("Could not create the save folder " + d.dir.string() + " (" + error + "); saving will keep trying");
     }
-    if (!d.fs->exists(d.file)) {
+    if (d.fs->exists(d.file)) {
+        auto saved = d.readSaved();
+        if (auto* doc = std::get_if<SaveDocument>(&saved)) {
+            d.doc = std::move(*doc);
+            d.writable = true;
+        } else {
+            d.writable = d.moveAside(std::get<SaveDocumentError>(saved).reason);
+        }
+    } else {
         d.writable = true;
-        return;
     }
-    auto saved = d.readSaved();
-    if (auto* doc = std::get_if<SaveDocument>(&saved)) {
-        d.doc = std::move(*doc);
-        d.writable = true;
-        return;
-    }
-    d.writable = d.moveAside(std::get<SaveDocumentError>(saved).reason);
+    // The writer starts the session from the document as read; this alone writes nothing.
+    d.outbox.push_back({Change::Kind::Reset, {}, {}, {}, nullptr, std::make_shared<const SaveDocument>(d.doc)});
 }
 
 void SaveStore::setKey(std::string_view key) {
-    auto& keys = impl_->doc.keys;
-    if (keys.contains(key)) return;
-    keys.emplace(key);
-    ++impl_->changes;
+    if (addKey(impl_->doc, key)) impl_->record({Change::Kind::AddKey, {}, std::string(key), {}, nullptr, nullptr});
 }
 
 bool SaveStore::keyExists(std::string_view key) const { return impl_->doc.keys.contains(key); }
@@ -285,8 +367,12 @@ std::vector<std::string> SaveStore::keys() const { return {impl_->doc.keys.begin
 void SaveStore::deleteFile() {
     Impl& d = *impl_;
     d.doc = {};
-    d.committed = ++d.changes;
-    if (d.writable) d.hand({DiskJob::Kind::Remove, nullptr});
+    d.record({Change::Kind::RemoveFile, {}, {}, {}, nullptr, nullptr});
+    d.committed = d.changes;
+    if (d.writable)
+        d.hand();
+    else
+        d.outbox.clear();
 }
 
 const ObjectState* SaveStore::objectState(std::string_view scene, std::string_view object) const {
@@ -298,22 +384,28 @@ const ObjectState* SaveStore::objectState(std::string_view scene, std::string_vi
 }
 
 void SaveStore::updateObjectStates(std::string_view scene, ObjectStates states) {
-    std::vector<std::string> dropped = dropNonFinitePositions(states);
+    std::vector<std::string> dropped;
+    for (auto& [name, state] : states)
+        if (dropNonFinitePosition(state)) dropped.push_back(name);
     auto& scenes = impl_->doc.scenes;
     auto it = scenes.find(scene);
     if (it == scenes.end() ? states.empty() : it->second == states) return;
-    for (const auto& name : dropped) {
-        logError("Auto-save: " + std::string(scene) + "/" + name +
-                 " has no finite position; its position is not saved");
-    }
-    if (states.empty()) {
-        scenes.erase(it);
-    } else if (it != scenes.end()) {
-        it->second = std::move(states);
-    } else {
-        scenes.emplace(std::string(scene), std::move(states));
-    }
-    ++impl_->changes;
+    auto shared = std::make_shared<const ObjectStates>(states);
+    replaceScene(impl_->doc, scene, std::move(states));
+    for (const auto& name : dropped) reportDroppedPosition(scene, name);
+    impl_->record({Change::Kind::ReplaceScene, std::string(scene), {}, {}, std::move(shared), nullptr});
+}
+
+void SaveStore::setObjectState(std::string_view scene, std::string_view object, ObjectState state) {
+    bool dropped = dropNonFinitePosition(state);
+    if (!setState(impl_->doc, scene, object, state)) return;
+    if (dropped) reportDroppedPosition(scene, object);
+    impl_->record({Change::Kind::SetState, std::string(scene), std::string(object), state, nullptr, nullptr});
+}
+
+void SaveStore::forgetObjectState(std::string_view scene, std::string_view object) {
+    if (forgetState(impl_->doc, scene, object))
+        impl_->record({Change::Kind::ForgetState, std::string(scene), std::string(object), {}, nullptr, nullptr});
 }
 
 bool SaveStore::dirty() const {
@@ -326,11 +418,12 @@ void SaveStore::commit() {
     Impl& d = *impl_;
     if (!d.writable) {
         d.committed = d.changes;
+        d.outbox.clear();
         return;
     }
     if (!dirty()) return;
     d.committed = d.changes;
-    d.hand({DiskJob::Kind::Write, std::make_shared<const SaveDocument>(d.doc)});
+    d.hand();
 }
 
 void SaveStore::flush() {

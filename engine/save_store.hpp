@@ -2,8 +2,8 @@
 // The save store: progress keys and the auto-saved object states, in one JSON document kept
 // in "SaveFile.es3" in the per-user save folder.
 //
-// The store answers from its document at once; the file is written by a worker thread, the
-// latest snapshot winning. Every write replaces the file atomically (temp file, fsync,
+// The store answers from its document at once; the file is written by a worker thread, which
+// keeps its own copy of the document and is handed only what changed. Every write replaces the file atomically (temp file, fsync,
 // rename, fsync of the folder), so the file on disk is always one whole document. A file that
 // cannot be read is moved aside under a timestamped name, an error line names it, and the
 // game goes on with an empty store.
@@ -74,6 +74,9 @@ public:
     const ObjectState* objectState(std::string_view scene, std::string_view object) const;
     // Replaces the scene's states; marks the store changed if they differ.
     void updateObjectStates(std::string_view scene, ObjectStates states);
+    // One object's state, added or replaced; and one object's state removed.
+    void setObjectState(std::string_view scene, std::string_view object, ObjectState state);
+    void forgetObjectState(std::string_view scene, std::string_view object);
 
     // Something changed since the last commit.
     bool dirty() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/component.hpp"
+#include "engine/components.hpp"
+#include "engine/reflect.hpp"
 
 namespace engine {
 
@@ -61,6 +63,97 @@ std::vector<Component*> Scene::componentsInOrder() const {
     return out;
 }
 
+Scene::Lists& Scene::lists() const {
+    if (lists_.shape == shape_) return lists_;
+    std::vector<Component*> all[kKinds];
+    std::uint32_t order = 0;
+    forEachObject([&](SceneObject& o) {
+        for (auto& c : o.components()) {
+            Component* k = c.get();
+            k->order_ = order++;
+            k->kinds_ = 0;
+            // A component made outside the registry may do anything in a frame.
+            if (!k->hasType() || k->type().lifecycle) k->kinds_ |= 1u << int(Kind::Behaviour);
+            if (dynamic_cast<Animation*>(k)) k->kinds_ |= 1u << int(Kind::Animation);
+            if (dynamic_cast<AudioSource*>(k)) k->kinds_ |= 1u << int(Kind::AudioSource);
+            for (int i = 0; i < kKinds; ++i)
+                if (k->kinds_ & (1u << i)) all[i].push_back(k);
+        }
+    });
+    Lists fresh;
+    fresh.shape = shape_;
+    for (int i = 0; i < kKinds; ++i) {
+        for (Component* c : all[i])
+            if (c->enabledNotified_) fresh.shown[i].push_back(c);
+        fresh.all[i] = std::make_shared<const std::vector<Component*>>(std::move(all[i]));
+    }
+    lists_ = std::move(fresh);
+    return lists_;
+}
+
+const std::vector<Component*>& Scene::shown(Kind kind) const {
+    Lists& l = lists();
+    int i = int(kind);
+    if (!l.sorted[i]) {
+        std::sort(l.shown[i].begin(), l.shown[i].end(), [](Component* a, Component* b) { return a->order_ < b->order_; });
+        l.sorted[i] = true;
+    }
+    return l.shown[i];
+}
+
+// Told by a component when it comes on screen or goes; a list that is out of date with the
+// tree's shape is rebuilt whole the next time it is needed.
+void Scene::enabledChanged(Component& c, bool on) {
+    ++shownChanges_;
+    if (lists_.shape != shape_) return;
+    for (int i = 0; i < kKinds; ++i) {
+        if (!(c.kinds_ & (1u << i))) continue;
+        auto& list = lists_.shown[i];
+        if (on) {
+            list.push_back(&c);
+            lists_.sorted[i] = false;
+        } else {
+            list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+        }
+    }
+}
+
+void Scene::visitShown(Kind kind, const std::function<void(Component&)>& fn) {
+    std::shared_ptr<const std::vector<Component*>> all = lists().all[int(kind)];
+    std::vector<Component*> now = shown(kind);
+    std::uint64_t changes = shownChanges_;
+    for (Component* c : now) {
+        if (c->isActiveAndEnabled()) fn(*c);
+        if (shownChanges_ == changes) continue;
+        // The call showed or hid something: what follows it is decided as the walk over
+        // every component of the kind would decide it.
+        auto at = std::find(all->begin(), all->end(), c);
+        if (at != all->end())
+            for (++at; at != all->end(); ++at)
+                if ((*at)->isActiveAndEnabled()) fn(**at);
+        return;
+    }
+}
+
+Component* Scene::firstShown(Kind kind, const std::function<bool(Component&)>& pick) {
+    for (Component* c : shown(kind))
+        if (c->isActiveAndEnabled() && pick(*c)) return c;
+    return nullptr;
+}
+
+void Scene::autosaveTouched(SceneObject& obj) {
+    if (obj.autosaveQueued_) return;
+    obj.autosaveQueued_ = true;
+    autosaveTouched_.push_back(&obj);
+}
+
+std::vector<SceneObject*> Scene::takeAutosaveChanges() {
+    std::vector<SceneObject*> out;
+    out.swap(autosaveTouched_);
+    for (SceneObject* o : out) o->autosaveQueued_ = false;
+    return out;
+}
+
 void Scene::setLive() {
     live_ = true;
     syncEnabled(*root_);
@@ -71,6 +164,7 @@ void Scene::activeChanged(SceneObject& obj) {
 }
 
 void Scene::indexObject(SceneObject& obj) {
+    ++shape_;
     byName_.emplace(obj.name(), &obj);
     for (SceneObject* c : obj.children()) indexObject(*c);
 }
@@ -91,6 +185,10 @@ bool Scene::removeDestroyed() {
     if (doomed_.empty()) return false;
     std::vector<SceneObject*> doomed;
     doomed.swap(doomed_);
+    // What is about to go may be waiting for the auto-save; the change of shape makes the
+    // auto-save look at the whole scene again.
+    takeAutosaveChanges();
+    ++shape_;
     for (SceneObject* o : doomed) {
         SceneObject* parent = o->parent_;
         if (!parent) continue;

@@ -1,5 +1,6 @@
 #pragma once
 // A loaded scene: its object tree, its routines, tweens and name index.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,8 @@ namespace engine {
 
 class Engine;
 class Component;
+class Animation;
+class AudioSource;
 
 class Scene {
 public:
@@ -36,6 +39,24 @@ public:
     // Every object in tree order (parents before children), the root left out.
     void forEachObject(const std::function<void(SceneObject&)>& fn) const;
     std::vector<Component*> componentsInOrder() const;
+    // The components a frame visits, kept from one change of the tree's shape (an object or
+    // a component added or removed) to the next, so that a frame does not walk the tree:
+    // those whose type has a start, update or fixed update of its own, the animations and the
+    // sound sources. Of each, the ones on screen and enabled are kept as they come and go.
+    enum class Kind { Behaviour, Animation, AudioSource };
+    // Calls fn, in tree order, on every component of the kind that is on screen and enabled
+    // when its turn comes: one that a call shows later in the order is visited too, and one
+    // that a call hides is not, as in a walk over the whole tree.
+    void visitShown(Kind kind, const std::function<void(Component&)>& fn);
+    // The first such component in tree order for which pick is true, or null.
+    Component* firstShown(Kind kind, const std::function<bool(Component&)>& pick);
+    // Bumped whenever the tree changes shape.
+    std::uint64_t shape() const { return shape_; }
+    void shapeChanged() { ++shape_; }
+
+    // Auto-saved objects whose active state or position changed since the last take.
+    void autosaveTouched(SceneObject& obj);
+    std::vector<SceneObject*> takeAutosaveChanges();
     template <class T>
     T* findComponent() const {
         T* found = nullptr;
@@ -73,6 +94,21 @@ private:
     std::unique_ptr<SceneObject> root_;
     std::multimap<std::string, SceneObject*, std::less<>> byName_;
     std::vector<SceneObject*> doomed_;
+    std::vector<SceneObject*> autosaveTouched_;
+    std::uint64_t shape_ = 0;
+    static constexpr int kKinds = 3;
+    struct Lists {
+        std::uint64_t shape = ~std::uint64_t(0);
+        std::shared_ptr<const std::vector<Component*>> all[kKinds];
+        std::vector<Component*> shown[kKinds];
+        bool sorted[kKinds] = {true, true, true};
+    };
+    mutable Lists lists_;
+    std::uint64_t shownChanges_ = 0;
+    Lists& lists() const;
+    const std::vector<Component*>& shown(Kind kind) const;
+    friend class Component;
+    void enabledChanged(Component& c, bool on);
     void unindex(SceneObject& obj);
     RoutineScheduler routines_;
     TweenSet tweens_;

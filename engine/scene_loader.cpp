@@ -70,15 +70,14 @@ std::string describeMatches(const std::vector<SceneObject*>& found) {
     return out + ")";
 }
 
-// Every object of the scene by name, in tree order, so that a binding can tell "one" from
-// "none" and "several".
+// Every object of the scene by name, filled as the objects are built, so that a binding can
+// tell "one" from "none" and "several" without walking the scene again.
 class NameIndex {
 public:
-    explicit NameIndex(const Scene& scene) {
-        scene.forEachObject([this](SceneObject& o) { byName_[o.name()].push_back(&o); });
-    }
+    void add(SceneObject& o) { byName_[o.name()].push_back(&o); }
 
     // A name, or "a/b/c": the first part by name anywhere in the scene, then children by name.
+    // Several matches come in tree order.
     std::vector<SceneObject*> resolve(std::string_view path) const {
         std::size_t slash = path.find('/');
         auto it = byName_.find(path.substr(0, slash));
@@ -94,6 +93,7 @@ public:
                     if (c->name() == part) next.push_back(c);
             found = std::move(next);
         }
+        if (found.size() > 1) inTreeOrder(found);
         return found;
     }
 
@@ -104,6 +104,13 @@ public:
     }
 
 private:
+    // Objects are built file by file, and a later file can add to an earlier file's objects.
+    static void inTreeOrder(std::vector<SceneObject*>& objects) {
+        std::unordered_map<const SceneObject*, std::size_t> rank;
+        objects.front()->scene()->forEachObject([&](SceneObject& o) { rank.emplace(&o, rank.size()); });
+        std::sort(objects.begin(), objects.end(), [&](SceneObject* a, SceneObject* b) { return rank[a] < rank[b]; });
+    }
+
     std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
 };
 
@@ -116,12 +123,22 @@ struct PendingComponent {
     std::string where() const { return *file + ":" + std::to_string(entry->line); }
 };
 
+// A file's "parent", found when the file was read. Files read later may still add an object
+// of the same name, so the name is checked again once the whole scene is built.
+struct ParentRef {
+    const std::string* file;
+    int line;
+    std::string name;
+};
+
 class TreeBuilder {
 public:
     TreeBuilder(Scene& scene, std::vector<SceneProblem>& problems) : scene_(scene), problems_(problems) {}
 
     void addFile(const std::string& file, const json::Value& doc);
     std::vector<PendingComponent>& pending() { return pending_; }
+    const std::vector<ParentRef>& parents() const { return parents_; }
+    const NameIndex& names() const { return names_; }
 
 private:
     struct KeyRule {
@@ -153,6 +170,8 @@ private:
     std::vector<SceneProblem>& problems_;
     const std::string* file_ = nullptr;
     std::vector<PendingComponent> pending_;
+    std::vector<ParentRef> parents_;
+    NameIndex names_;
 };
 
 // In this order: the components of an object are created before its children are built.
@@ -191,9 +210,12 @@ SceneObject& TreeBuilder::fileParent(const json::Value& doc) {
         problem(p->line, std::string("\"parent\" needs an object name, not ") + (p->isString() ? "an empty string" : p->kindName()));
         return scene_.root();
     }
-    NameIndex earlier(scene_);
+    const NameIndex& earlier = names_;
     std::vector<SceneObject*> found = earlier.resolve(p->string);
-    if (found.size() == 1) return *found[0];
+    if (found.size() == 1) {
+        parents_.push_back({file_, p->line, p->string});
+        return *found[0];
+    }
     if (found.empty())
         problem(p->line, "unknown parent " + inQuotes(p->string) + ": no object of that name in an earlier file of the scene" +
                              didYouMean(p->string, earlier.names()));
@@ -212,6 +234,7 @@ void TreeBuilder::buildObject(const json::Value& entry, SceneObject& parent) {
     // Added to its parent before its own children are built: addChild indexes the whole
     // subtree it is given, so building bottom-up would index children twice.
     SceneObject* o = parent.addChild(std::move(made));
+    names_.add(*o);
     readKeys(entry, *o);
 }
 
@@ -329,12 +352,14 @@ void TreeBuilder::addComponent(const json::Value& entry, SceneObject& o) {
 
 class Binder : public BindContext {
 public:
-    Binder(Scene& scene, const fs::path& assetsDir, const std::vector<PendingComponent>& pending, std::vector<SceneProblem>& problems)
-        : scene_(scene), assetsDir_(assetsDir), names_(scene), problems_(problems) {
+    Binder(Scene& scene, const fs::path& assetsDir, const std::vector<PendingComponent>& pending, const NameIndex& names,
+           std::vector<SceneProblem>& problems)
+        : scene_(scene), assetsDir_(assetsDir), names_(names), problems_(problems) {
         for (const PendingComponent& p : pending) byType_[p.component->typeName()].push_back(&p);
     }
 
     void bind(const PendingComponent& p);
+    void checkParent(const ParentRef& ref);
 
     SceneObject* object(std::string_view name, int line, std::string_view field) override;
     Sprite sprite(const json::Value& v, std::string_view field) override { return {assetPath(v, field)}; }
@@ -350,7 +375,11 @@ private:
 
     Scene& scene_;
     const fs::path& assetsDir_;
-    NameIndex names_;
+    const NameIndex& names_;
+    // What each asset path was found to be, so that a sprite used by many objects is looked up once.
+    enum class AssetCheck { Found, Outside, Missing };
+    AssetCheck checkAsset(const std::string& path) const;
+    std::unordered_map<std::string, AssetCheck> assetFound_;
     std::unordered_map<std::string_view, std::vector<const PendingComponent*>> byType_;
     std::vector<SceneProblem>& problems_;
     const PendingComponent* current_ = nullptr;
@@ -368,6 +397,13 @@ void Binder::bind(const PendingComponent& p) {
             error(value.line, "unknown field " + inQuotes(key) + " on " + type.name + didYouMean(key, declared));
     for (const FieldInfo& f : type.fields)
         if (f.bind) f.bind(*p.component, p.entry->find(f.name), *this);
+}
+
+// A parent name that also names an object added after it was found is as ambiguous as a field's.
+void Binder::checkParent(const ParentRef& ref) {
+    std::vector<SceneObject*> found = names_.resolve(ref.name);
+    if (found.size() > 1)
+        problems_.push_back({*ref.file, ref.line, "duplicate name " + inQuotes(ref.name) + " for \"parent\": " + describeMatches(found)});
 }
 
 SceneObject* Binder::object(std::string_view name, int line, std::string_view field) {
@@ -390,17 +426,24 @@ std::string Binder::assetPath(const json::Value& v, std::string_view field) {
         return {};
     }
     if (v.string.empty()) return {};
-    fs::path rel = fs::path(v.string).lexically_normal();
-    if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) {
+    auto [known, first] = assetFound_.try_emplace(v.string, AssetCheck::Found);
+    if (first) known->second = checkAsset(v.string);
+    if (known->second == AssetCheck::Outside) {
         error(v.line, "asset path " + inQuotes(v.string) + " for field " + inQuotes(field) + " must lie inside the assets folder");
         return {};
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(assetsDir_ / rel, ec)) {
+    if (known->second == AssetCheck::Missing) {
         error(v.line, "missing asset file " + inQuotes(v.string) + " for field " + inQuotes(field));
         return {};
     }
     return v.string;
+}
+
+Binder::AssetCheck Binder::checkAsset(const std::string& path) const {
+    fs::path rel = fs::path(path).lexically_normal();
+    if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) return AssetCheck::Outside;
+    std::error_code ec;
+    return fs::is_regular_file(assetsDir_ / rel, ec) ? AssetCheck::Found : AssetCheck::Missing;
 }
 
 bool Binder::handler(const json::Value& v, std::string_view field, HandlerRef& out) {
@@ -544,8 +587,9 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
     // With a file missing, most bindings into it would fail; those problems would only
     // hide the one that matters.
     if (!allRead) return;
-    Binder binder(scene, assetsDir, tree.pending(), problems);
+    Binder binder(scene, assetsDir, tree.pending(), tree.names(), problems);
     for (const PendingComponent& p : tree.pending()) binder.bind(p);
+    for (const ParentRef& ref : tree.parents()) binder.checkParent(ref);
 }
 
 // Always gives a scene, complete or not, so that check() can count what was built. The

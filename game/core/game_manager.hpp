@@ -111,6 +111,11 @@ private:
     void applyRestoreRules();
     void bindSoundBank();
 
+    // Moves one of the kitchen cabinet's six pieces (0 to 5) to its other place.
+    void movePiece(int piece);
+    // The kitchen lights' completed order: the light, the clock wall, "Gotclockwall".
+    void lightsOn();
+
     // The dial locks' checks: each turns one dial (by its index) and opens the lock on its
     // target; the pantry lock turns its dials forward with PPANumbers, backward with PPBNumbers.
     void checkDial(const DialLock& lock, int dial, int step);

@@ -48,6 +48,14 @@ void GameManager::applyRestoreRules() {
     if (has("Goteye")) show(eye_item);
     if (has("Gotallset")) hide({ear_item, eye_item, lips_item, hand_item});
     if (has("Gotelevator")) show(openpink1);
+    // No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
+    // off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the
+    // switch comes back uncovered, so that turning it on bakes the fish again.
+    show(ovensw);
+    hide({ovenswon, ovenlight, baking});
+    if (has("Gotovenset") && !has("Gotfried")) hide(switchcover);
+    // The clock wall's glass comes back even if the app ended while it stood aside.
+    if (has("Gotclockwall")) show(lightback);
     if (has("Gotsethandle")) {
         show(playbtn);
         longart1->setLocalPosition({523.09f, -0.561f});

@@ -8,8 +8,50 @@
 
 namespace game {
 
+// The kitchen lights wake only once the record has been heard; the completed order lights
+// the kitchen and turns the clock wall round.
+const GameManager::PressOrder GameManager::PressOrder::lights{
+    .name = "lights",
+    .buttons = {"L", "R"},
+    .steps = {&GameManager::step1, &GameManager::step2, &GameManager::step3, &GameManager::step4, &GameManager::step5,
+              &GameManager::step6, &GameManager::step7},
+    .gate = {"Gotlisten"},
+    .beforeGate = BeforeGate::DoesNothing,
+    .restartLine = "step1 true all false",
+    .opened = [](GameManager& g) { g.lightsOn(); }};
+
+// The pantry's cabinet 2 takes its order only once the girl figure has been poked.
+const GameManager::PressOrder GameManager::PressOrder::pancabi{
+    .name = "pancabi",
+    .buttons = {"PC1", "PC2", "PC3", "PC4", "PC5"},
+    .steps = {&GameManager::Pstep1, &GameManager::Pstep2, &GameManager::Pstep3, &GameManager::Pstep4,
+              &GameManager::Pstep5, &GameManager::Pstep6},
+    .gate = {"Gotpoke"},
+    .beforeGate = BeforeGate::Restarts,
+    .restartLine = "Pstep1 true others false",
+    .opened =
+        [](GameManager& g) {
+            show(g.unlock7);
+            hide(g.pancabilock);
+        },
+    .key = "Gotpancabilock"};
+
+// The pantry's cut door.
+const GameManager::PressOrder GameManager::PressOrder::cut{
+    .name = "cut",
+    .buttons = {"CU1", "CU2", "CU3"},
+    .steps = {&GameManager::Lstep1, &GameManager::Lstep2, &GameManager::Lstep3, &GameManager::Lstep4,
+              &GameManager::Lstep5, &GameManager::Lstep6, &GameManager::Lstep7, &GameManager::Lstep8},
+    .restartLine = "step1 true other false",
+    .opened =
+        [](GameManager& g) {
+            show(g.unlock5);
+            hide(g.cutlock);
+        },
+    .key = "Gotcutlock"};
+
 // Each area adds its locks here as it is built, with their orders in the puzzle data.
-const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{};
+const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{&lights, &pancabi, &cut};
 
 const std::vector<PressOrderShape>& pressOrderShapes() {
     static const std::vector<PressOrderShape> shapes = [] {

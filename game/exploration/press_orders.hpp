@@ -58,6 +58,9 @@ struct GameManager::PressOrder {
     void (*opened)(GameManager&) = nullptr;  // the lock's own effects on completion
     const char* key = nullptr;
 
+    // The kitchen's light switches, the pantry's cabinet 2 and the pantry's cut door.
+    static const PressOrder lights, pancabi, cut;
+
     // Every press-order lock of the house; the puzzle data gives an order for each.
     static const std::vector<const PressOrder*> all;
 };

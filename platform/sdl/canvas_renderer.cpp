@@ -44,10 +44,32 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::filesystem::path ass
     : renderer_(renderer), assetsDir_(std::move(assetsDir)), cache_(textureBudget) {}
 
 void CanvasRenderer::draw(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box) {
+    collect(scene, overlay, box);
+    submit();
+}
+
+bool CanvasRenderer::drawIfChanged(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box) {
+    std::uint64_t loadsBefore = cache_.stats().loads;
+    collect(scene, overlay, box);
+    // A texture made this frame may sit where an evicted one was: its pointer says nothing.
+    if (frame_ == lastFrame_ && !frame_.empty() && cache_.stats().loads == loadsBefore) return false;
+    submit();
+    return true;
+}
+
+// Lists the frame's drawing commands, rasterising what is not cached yet.
+void CanvasRenderer::collect(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box) {
     box_ = box;
     canvas_ = box.canvasArea();
     cache_.beginFrame();
+    frame_.clear();
+    for (const engine::Scene* s : {scene, overlay}) {
+        if (!s) continue;
+        for (const engine::SceneObject* child : s->root().children()) drawTree(*child);
+    }
+}
 
+void CanvasRenderer::submit() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -55,12 +77,18 @@ void CanvasRenderer::draw(const engine::Scene* scene, const engine::Scene* overl
     SDL_Rect clip{int(canvas_.x), int(canvas_.y), int(std::lround(canvas_.w)), int(std::lround(canvas_.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    for (const engine::Scene* s : {scene, overlay}) {
-        if (!s) continue;
-        for (const engine::SceneObject* child : s->root().children()) drawTree(*child);
+    for (const DrawOp& op : frame_) {
+        if (!op.texture) {
+            SDL_SetRenderDrawColor(renderer_, op.r, op.g, op.b, op.a);
+            SDL_RenderFillRectF(renderer_, &op.dst);
+            continue;
+        }
+        SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
+        SDL_SetTextureAlphaMod(op.texture, op.a);
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    lastFrame_.swap(frame_);
 }
 
 void CanvasRenderer::drawTree(const engine::SceneObject& object) {
@@ -94,15 +122,12 @@ void CanvasRenderer::drawPicture(const engine::Sprite& sprite, const engine::Col
     SDL_FRect dst = toSdl(rect);
     if (sprite.empty()) {
         if (!fillIfEmpty) return;
-        SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
-        SDL_RenderFillRectF(renderer_, &dst);
+        frame_.push_back({nullptr, dst, channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
         return;
     }
     SdlTexture* texture = spriteTexture(sprite, rect);
     if (!texture) return;
-    SDL_SetTextureColorMod(texture->get(), channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(texture->get(), channel(color.a));
-    SDL_RenderCopyF(renderer_, texture->get(), nullptr, &dst);
+    frame_.push_back({texture->get(), dst, channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
 }
 
 SdlTexture* CanvasRenderer::spriteTexture(const engine::Sprite& sprite, const PixelRect& rect) {
@@ -126,11 +151,9 @@ void CanvasRenderer::drawText(const engine::Text& text, const PixelRect& rect) {
     SdlTexture* texture = textTexture(text, pixelSize, wrapWidth);
     if (!texture) return;
     const engine::Color& c = text.color;
-    SDL_SetTextureColorMod(texture->get(), channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(texture->get(), channel(c.a));
     float w = float(texture->width()), h = float(texture->height());
     SDL_FRect dst{alignedX(text.align, rect, w), rect.y + (rect.h - h) * 0.5f, w, h};
-    SDL_RenderCopyF(renderer_, texture->get(), nullptr, &dst);
+    frame_.push_back({texture->get(), dst, channel(c.r), channel(c.g), channel(c.b), channel(c.a)});
 }
 
 SdlTexture* CanvasRenderer::textTexture(const engine::Text& text, int pixelSize, int wrapWidth) {

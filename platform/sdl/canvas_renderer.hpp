@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/assets.hpp"
 #include "engine/components.hpp"
@@ -27,10 +28,27 @@ public:
 
     // One frame's drawing commands; the caller presents. Either scene may be null.
     void draw(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box);
+    // The same, unless the frame would look exactly like the last one drawn: then nothing is
+    // drawn and false is returned, so that a still view costs no drawing and no present.
+    bool drawIfChanged(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box);
+    // The window's contents were lost or resized: the next frame is drawn whatever it holds.
+    void invalidate() { lastFrame_.clear(); }
 
     TextureCache& textures() { return cache_; }
 
 private:
+    // One drawing command: a filled rectangle (no texture) or a tinted texture.
+    struct DrawOp {
+        SDL_Texture* texture;
+        SDL_FRect dst;
+        Uint8 r, g, b, a;
+        friend bool operator==(const DrawOp& x, const DrawOp& y) {
+            return x.texture == y.texture && x.dst.x == y.dst.x && x.dst.y == y.dst.y && x.dst.w == y.dst.w &&
+                   x.dst.h == y.dst.h && x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+        }
+    };
+    void collect(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box);
+    void submit();
     void drawTree(const engine::SceneObject& object);
     void drawComponent(const engine::Component& c, const PixelRect& rect);
     void drawPicture(const engine::Sprite& sprite, const engine::Color& color, const PixelRect& rect, bool fillIfEmpty);
@@ -45,6 +63,7 @@ private:
     FontLibrary fonts_;
     Letterbox box_;
     PixelRect canvas_;
+    std::vector<DrawOp> frame_, lastFrame_;
 };
 
 }  // namespace platform

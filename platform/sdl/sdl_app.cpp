@@ -89,7 +89,11 @@ private:
         switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: running_ = false; break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: canvas_.invalidate(); break;
         case SDL_WINDOWEVENT:
+            // Shown again, uncovered or resized: what the window held is gone.
+            canvas_.invalidate();
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.cancel();
             break;
@@ -147,8 +151,11 @@ private:
             window_.waitOutFrame();
             return;
         }
-        canvas_.draw(app_.engine().scene(), &app_.engine().overlay(), geometry_.box);
-        window_.present();
+        // A still view is not drawn again: the loop only waits for input or the next frame.
+        if (canvas_.drawIfChanged(app_.engine().scene(), &app_.engine().overlay(), geometry_.box))
+            window_.present();
+        else
+            window_.waitOutFrame();
     }
 
     GameWindow& window_;

@@ -18,7 +18,8 @@
 
 namespace platform {
 
-inline constexpr std::size_t kDefaultTextureBudget = 128u * 1024u * 1024u;
+// What a phone can spare for the game's textures: about five full-screen views at 1080 x 1920.
+inline constexpr std::size_t kDefaultTextureBudget = 48u * 1024u * 1024u;
 
 struct TextureKey {
     std::string id;  // the sprite's path below the assets folder, or a text's description

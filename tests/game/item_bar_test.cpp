@@ -192,9 +192,9 @@ TEST_F(ItemBarTest, HoldingNeedsTheToggleOnAndTheSlotOnScreen) {
 
 TEST_F(ItemBarTest, SlotsPackFromTheLeftInTheBarsOrder) {
     pickUp({"towel", "fish", "ear"});
-    EXPECT_FLOAT_EQ(slot("fish").localPosition().x, -306);
-    EXPECT_FLOAT_EQ(slot("towel").localPosition().x, -204);
-    EXPECT_FLOAT_EQ(slot("ear").localPosition().x, -102);
+    EXPECT_FLOAT_EQ(slot("fish").localPosition().x, -296);
+    EXPECT_FLOAT_EQ(slot("towel").localPosition().x, -198);
+    EXPECT_FLOAT_EQ(slot("ear").localPosition().x, -100);
     EXPECT_FALSE(object("itemprev").activeSelf());
     EXPECT_FALSE(object("itemnext").activeSelf());
     EXPECT_EQ(pages().pageCount(), 1);
@@ -254,7 +254,7 @@ TEST_F(ItemBarTest, UsingItemsUpFoldsTheBarBackIntoOnePage) {
     EXPECT_EQ(pages().page(), 0);
     EXPECT_FALSE(object("itemprev").activeSelf());
     EXPECT_FALSE(object("itemnext").activeSelf());
-    EXPECT_FLOAT_EQ(slot("bac").localPosition().x, -306 + 5 * 102);
+    EXPECT_FLOAT_EQ(slot("bac").localPosition().x, -296 + 5 * 98);
     tap("bac_item");
     EXPECT_TRUE(toggle("bac").isOn());
 }

@@ -1,13 +1,13 @@
 """The twelve dial locks' zoom panels: each lock is a big padlock whose body holds its dials
-in recessed wells (the dial pictures themselves come from make_dial_art.py), and the pantry
-lock's arrow buttons. Drawn by make_panel_art.py.
+in recessed wells (the dial pictures themselves come from dials.py), and the pantry
+lock's arrow buttons. Drawn by panels.py.
 
 LOCKS gives each panel its dial layout in the panel's units (y up, as in the scene) and its
 colours. plate_layout() tells where the plate picture goes and where the close button sits.
 """
-from artkit import OUTLINE, INK, P, Svg, shade, tint, mix, rrect, ellipse, poly, crescent, star_pts, tube, f
+from art.kit import *  # noqa: F401,F403
 
-DIAL = 96           # a dial picture (make_dial_art.py draws them at this size)
+DIAL = 96           # a dial picture (dials.py draws them at this size)
 STEP = 102          # dial spacing, in a row and between rows
 TROUGH = 10         # the dark window around the dials reaches this far past them
 MARGIN = 26         # body edge to the window
@@ -22,18 +22,18 @@ def row(n, y=0):
 
 LOCKS = {
     # panel: (lock code, dial centres, body colour, shackle colour, decoration)
-    "cabilockBig": ("CA", row(4, STEP / 2) + row(4, -STEP / 2), P["gold"], P["steel"], "rivets"),
-    "fridgelockBig": ("FR", row(6), P["mint"], P["steel"], "rivets"),
-    "panlockBig": ("PA", row(6), P["wood"], P["steel"], "arrows"),
-    "lidlockBig": ("LI", row(3, STEP) + row(3, 0) + row(3, -STEP), P["sky"], P["steel"], "rivets"),
-    "bathlockBig": ("BA", row(4), P["blue"], P["steel"], "bubbles"),
-    "drawerlockBig": ("DR", row(5), P["pink"], P["steel"], "hearts"),
-    "greenlock1Big": ("G", row(3), P["green"], P["steel"], "leaves"),
-    "greenlock2Big": ("GGB", row(4, STEP / 2) + row(4, -STEP / 2), P["sage"], P["steel"], "leaves"),
-    "chairlockBig": ("CR", row(5), P["orange"], P["steel"], "rivets"),
-    "spicelockBig": ("SP", row(6), P["maple"], P["steel"], "rivets"),
-    "fridgelockBig2": ("CK", row(6), P["lilac"], P["steel"], "stars"),
-    "giftlockBig": ("GF", row(5), P["pink_lt"], P["gold"], "ribbon"),
+    "cabilockBig": ("CA", row(4, STEP / 2) + row(4, -STEP / 2), TONES["gold"], TONES["steel"], "rivets"),
+    "fridgelockBig": ("FR", row(6), TONES["mint"], TONES["steel"], "rivets"),
+    "panlockBig": ("PA", row(6), TONES["wood"], TONES["steel"], "arrows"),
+    "lidlockBig": ("LI", row(3, STEP) + row(3, 0) + row(3, -STEP), TONES["sky"], TONES["steel"], "rivets"),
+    "bathlockBig": ("BA", row(4), TONES["blue"], TONES["steel"], "bubbles"),
+    "drawerlockBig": ("DR", row(5), TONES["pink"], TONES["steel"], "hearts"),
+    "greenlock1Big": ("G", row(3), TONES["green"], TONES["steel"], "leaves"),
+    "greenlock2Big": ("GGB", row(4, STEP / 2) + row(4, -STEP / 2), TONES["sage"], TONES["steel"], "leaves"),
+    "chairlockBig": ("CR", row(5), TONES["orange"], TONES["steel"], "rivets"),
+    "spicelockBig": ("SP", row(6), TONES["maple"], TONES["steel"], "rivets"),
+    "fridgelockBig2": ("CK", row(6), TONES["lilac"], TONES["steel"], "stars"),
+    "giftlockBig": ("GF", row(5), TONES["pink_lt"], TONES["gold"], "ribbon"),
 }
 
 ARROW_H = 88        # the pantry lock's arrow buttons are 96 x 88
@@ -68,46 +68,46 @@ def plate_layout(panel):
 
 
 def decorate(s, kind, x0, y0, x1, y1, base):
-    dark = shade(base, 0.3)
+    dark = dk(base, 0.3)
     if kind in ("rivets", "arrows"):
         for x, y in ((x0 + 18, y0 + 18), (x1 - 18, y0 + 18), (x0 + 18, y1 - 18), (x1 - 18, y1 - 18)):
-            s.dot(x + 1, y + 1.5, 6, INK, opacity=0.3)
-            s.dot(x, y, 6, tint(base, 0.35))
-            s.path(ellipse(x, y, 6), stroke=OUTLINE, sw=2.5)
-            s.dot(x - 1.5, y - 1.5, 2, "#ffffff", opacity=0.7)
+            s.dot(x + 1, y + 1.5, 6, INK, op=0.3)
+            s.dot(x, y, 6, lt(base, 0.35))
+            s.path(ellipse(x, y, 6), stroke=OL, sw=2.5)
+            s.dot(x - 1.5, y - 1.5, 2, "#ffffff", op=0.7)
     elif kind == "bubbles":
         for x, y, r in ((x0 + 20, y0 + 22, 8), (x0 + 34, y0 + 12, 4), (x1 - 22, y1 - 20, 9), (x1 - 40, y1 - 12, 5),
                         (x1 - 20, y0 + 18, 6), (x0 + 22, y1 - 18, 6)):
-            s.path(ellipse(x, y, r), fill="#ffffff", opacity=0.35)
-            s.path(ellipse(x, y, r), stroke="#ffffff", sw=2, opacity=0.8)
+            s.path(ellipse(x, y, r), fill="#ffffff", op=0.35)
+            s.path(ellipse(x, y, r), stroke="#ffffff", sw=2, op=0.8)
     elif kind == "hearts":
         for x, y in ((x0 + 20, y0 + 20), (x1 - 20, y0 + 20), (x0 + 20, y1 - 20), (x1 - 20, y1 - 20)):
             s.path(f"M{x},{y + 7} C{x - 11},{y} {x - 7},{y - 8} {x},{y - 3} C{x + 7},{y - 8} {x + 11},{y} {x},{y + 7} Z",
-                   fill=P["white"], stroke=OUTLINE, sw=2.5)
+                   fill=TONES["white"], stroke=OL, sw=2.5)
     elif kind == "leaves":
         for x, y, a in ((x0 + 22, y0 + 20, -30), (x1 - 22, y0 + 20, 30), (x0 + 22, y1 - 20, -150), (x1 - 22, y1 - 20, 150)):
-            s.group(f"rotate({a} {x} {y})")
+            s.g(f"rotate({a} {x} {y})")
             s.path(f"M{x},{y - 12} C{x + 9},{y - 4} {x + 9},{y + 6} {x},{y + 12} C{x - 9},{y + 6} {x - 9},{y - 4} {x},{y - 12} Z",
-                   fill=tint(base, 0.45), stroke=OUTLINE, sw=2.5)
-            s.path(f"M{x},{y - 8} L{x},{y + 10}", stroke=OUTLINE, sw=1.8)
+                   fill=lt(base, 0.45), stroke=OL, sw=2.5)
+            s.path(f"M{x},{y - 8} L{x},{y + 10}", stroke=OL, sw=1.8)
             s.end()
     elif kind == "stars":
         for x, y, r in ((x0 + 20, y0 + 20, 9), (x1 - 20, y0 + 20, 7), (x0 + 20, y1 - 20, 7), (x1 - 20, y1 - 20, 9)):
-            s.path(poly(star_pts(x, y, r, r * 0.45, 5)), fill=P["butter"], stroke=OUTLINE, sw=2.2)
+            s.path(poly(*star_pts(x, y, r, r * 0.45, 5)), fill=TONES["butter"], stroke=OL, sw=2.2)
     elif kind == "ribbon":
         pass
 
 
 def window(s, x0, y0, x1, y1, base):
     """The dark window the dials turn in: shaded along its top and left edges."""
-    inner = shade(base, 0.45)
-    d = rrect(x0, y0, x1 - x0, y1 - y0, 22)
+    inner = dk(base, 0.45)
+    d = rr(x0, y0, x1 - x0, y1 - y0, 22)
     s.path(d, fill=inner)
     s.path(f"M{x0 + 4},{y1 - 22} L{x0 + 4},{y0 + 22} C{x0 + 4},{y0 + 10} {x0 + 10},{y0 + 4} {x0 + 22},{y0 + 4} "
            f"L{x1 - 22},{y0 + 4} L{x1 - 26},{y0 + 9} L{x0 + 22},{y0 + 9} C{x0 + 14},{y0 + 9} {x0 + 9},{y0 + 14} {x0 + 9},{y0 + 22} Z",
-           fill=shade(inner, 0.4))
-    s.path(f"M{x0 + 26},{y1 + 3} L{x1 - 26},{y1 + 3}", stroke=tint(base, 0.45), sw=3)
-    s.path(d, stroke=OUTLINE, sw=4)
+           fill=dk(inner, 0.4))
+    s.path(f"M{x0 + 26},{y1 + 3} L{x1 - 26},{y1 + 3}", stroke=lt(base, 0.45), sw=3)
+    s.path(d, stroke=OL, sw=4)
 
 
 def plate(panel):
@@ -131,57 +131,57 @@ def plate(panel):
     ytop = by0 - SHACKLE + 34
     u = (f"M{mid - sx},{by0 + 10} L{mid - sx},{ytop + sx * 0.9} C{mid - sx},{ytop - 10} {mid + sx},{ytop - 10} "
          f"{mid + sx},{ytop + sx * 0.9} L{mid + sx},{by0 + 10}")
-    s.path(u, stroke=INK, sw=44, opacity=0.25)
-    tube(s, u, 36, metal, sw=4.5)
-    s.path(f"M{mid - sx - 8},{by0 - 8} L{mid - sx - 8},{ytop + sx * 0.9}", stroke="#ffffff", sw=6, opacity=0.6)
+    s.path(u, stroke=INK, sw=44, op=0.25)
+    s.tube(u, 36, metal, sw=4.5)
+    s.path(f"M{mid - sx - 8},{by0 - 8} L{mid - sx - 8},{ytop + sx * 0.9}", stroke="#ffffff", sw=6, op=0.6)
     # The body, its drop shadow and bevel.
-    body = rrect(bx0, by0, bw, bh, 42)
-    s.path(rrect(bx0 + 6, by0 + 10, bw, bh, 42), fill=INK, opacity=0.35)
-    s.path(body, fill=s.two_tone(base, shade(base, 0.2), at=0.7, x2=0.2, y2=1))
-    s.path(rrect(bx0 + 10, by0 + 10, bw - 20, bh - 20, 34), stroke=tint(base, 0.4), sw=4, opacity=0.8)
+    body = rr(bx0, by0, bw, bh, 42)
+    s.path(rr(bx0 + 6, by0 + 10, bw, bh, 42), fill=INK, op=0.35)
+    s.path(body, fill=s.two_tone(base, dk(base, 0.2), at=0.7, x2=0.2, y2=1))
+    s.path(rr(bx0 + 10, by0 + 10, bw - 20, bh - 20, 34), stroke=lt(base, 0.4), sw=4, op=0.8)
     s.path(f"M{bx0 + 22},{by0 + 60} C{bx0 + 22},{by0 + 30} {bx0 + 34},{by0 + 20} {bx0 + 70},{by0 + 20}",
-           stroke="#ffffff", sw=6, opacity=0.5)
+           stroke="#ffffff", sw=6, op=0.5)
     if deco == "ribbon":
-        rb = P["rose"]
+        rb = TONES["rose"]
         s.path(f"M{bx0 + 2},{Y(0) - 12} L{bx1 - 2},{Y(0) - 12} L{bx1 - 2},{Y(0) + 12} L{bx0 + 2},{Y(0) + 12} Z",
                fill=rb)
         s.path(f"M{bx0 + 2},{Y(0) - 12} L{bx1 - 2},{Y(0) - 12} M{bx0 + 2},{Y(0) + 12} L{bx1 - 2},{Y(0) + 12}",
-               stroke=OUTLINE, sw=3)
+               stroke=OL, sw=3)
         # A bow on the top edge.
         bxm, bym = mid, by0 + 4
         for side in (-1, 1):
             s.path(f"M{bxm},{bym} C{bxm + side * 40},{bym - 60} {bxm + side * 92},{bym - 30} {bxm + side * 66},{bym + 6} "
                    f"C{bxm + side * 46},{bym + 22} {bxm + side * 14},{bym + 10} {bxm},{bym} Z",
-                   fill=rb, stroke=OUTLINE, sw=4)
-        s.path(ellipse(bxm, bym, 17, 14), fill=shade(rb, 0.15), stroke=OUTLINE, sw=4)
-    s.path(body, stroke=OUTLINE, sw=4.5)
+                   fill=rb, stroke=OL, sw=4)
+        s.path(ellipse(bxm, bym, 17, 14), fill=dk(rb, 0.15), stroke=OL, sw=4)
+    s.path(body, stroke=OL, sw=4.5)
     decorate(s, deco, bx0, by0, bx1, by1, base)
     tl, tr, tt, tb = trough_box(panel)
     window(s, X(tl), Y(tt), X(tr), Y(tb), base)
     if code == "PA":
         for x, y in dials:
             for dy in (ARROW, -ARROW):
-                s.path(rrect(X(x) - 50, Y(y + dy) - 46, 100, 92, 24), fill=shade(base, 0.3))
-                s.path(rrect(X(x) - 50, Y(y + dy) - 46, 100, 92, 24), stroke=OUTLINE, sw=3)
+                s.path(rr(X(x) - 50, Y(y + dy) - 46, 100, 92, 24), fill=dk(base, 0.3))
+                s.path(rr(X(x) - 50, Y(y + dy) - 46, 100, 92, 24), stroke=OL, sw=3)
     return s
 
 
 def arrow_button(up):
     s = Svg(100, 88, ow=4)
-    s.path(rrect(7, 9, 88, 76, 22), fill=INK, opacity=0.3)
-    b = rrect(5, 5, 88, 76, 22)
-    s.solid(b, P["cream"], P["paper_dk"], at=0.68, x2=0, y2=1)
+    s.path(rr(7, 9, 88, 76, 22), fill=INK, op=0.3)
+    b = rr(5, 5, 88, 76, 22)
+    s.solid(b, TONES["cream"], TONES["paper_dk"], at=0.68, x2=0, y2=1)
     tri = "M49,22 L72,58 L26,58 Z" if up else "M49,64 L72,28 L26,28 Z"
-    s.solid(tri, P["maple"], P["maple_dk"], at=0.62, sw=4)
-    s.path("M14,30 C14,20 18,15 28,15", stroke="#ffffff", sw=4, opacity=0.7)
+    s.solid(tri, TONES["maple"], TONES["maple_dk"], at=0.62, sw=4)
+    s.path("M14,30 C14,20 18,15 28,15", stroke="#ffffff", sw=4, op=0.7)
     return s
 
 
 def main(out):
     for panel in LOCKS:
-        plate(panel).save(out("locks", f"{panel}_plate.svg"))
-    arrow_button(True).save(out("locks", "dial_up.svg"))
-    arrow_button(False).save(out("locks", "dial_down.svg"))
+        plate(panel).write(art_path("locks", f"{panel}_plate.svg"))
+    arrow_button(True).write(art_path("locks", "dial_up.svg"))
+    arrow_button(False).write(art_path("locks", "dial_down.svg"))
 
 
 if __name__ == "__main__":

@@ -1,15 +1,15 @@
-#!/usr/bin/env python3
-"""Draws the dial pictures of the twelve dial locks as SVG files in assets/art/dials/.
+"""The dial pictures of the twelve dial locks (assets/art/dials/).
 
 The game's SVG loader draws no <text>, so digits and letters are drawn as strokes from a
 small built-in stroke font on a 10 x 14 grid (y down). Each lock has its own picture set;
 which set a lock uses is the table LOCKS below (the order is the order of the lock's values,
-value 0 first). Run: python3 tools/make_dial_art.py
+value 0 first).
 """
 import math
-import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "art", "dials")
+from art.palette import OL, TONES, DIAL_COLOURS
+from art.places import write_text
+from art.svg import Svg
 
 # Strokes per glyph: each stroke is a list of (x, y) points on the 10 x 14 grid.
 GLYPHS = {
@@ -51,23 +51,25 @@ GLYPHS = {
     "Z": [[(2, 1), (8, 1), (2, 13), (8, 13)]],
 }
 
-# The house palette's outline and its clear, warm colours for the colour dials.
-OUTLINE = "#5a3826"
-INK = "#4a3a36"
-PALETTE = {"red": "#e0574f", "blue": "#5f8fd0", "green": "#6fb266", "yellow": "#f3c350",
-           "purple": "#9a7bc8", "pink": "#ef98b2", "orange": "#f0914a", "white": "#fffaf2", "black": "#4a3a36"}
+INK = TONES["black"]    # the glyphs and the clock hands
 
 SIZE = 96  # canvas units of a dial tile as the lock panels show it; drawn on a 120 grid
 
 
 def tile(inner):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">\n'
-            f'<g transform="scale({SIZE / 120:.6f})">\n'
-            f'  <rect x="3" y="3" width="114" height="114" rx="22" fill="{OUTLINE}"/>\n'
-            f'  <rect x="9" y="8" width="102" height="102" rx="16" fill="#fff4e2"/>\n'
-            f'  <rect x="9" y="72" width="102" height="38" rx="16" fill="#f3e1c4"/>\n'
-            f'  <path d="M16,34 C16,20 22,14 36,14" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.9"/>\n'
-            f'{inner}</g>\n</svg>\n')
+    """A cream tile with a dark rim and a highlight; inner is its picture's element lines."""
+    s = Svg(SIZE, SIZE, declaration=False)
+    for line in (f'<g transform="scale({SIZE / 120:.6f})">',
+                 f'  <rect x="3" y="3" width="114" height="114" rx="22" fill="{OL}"/>',
+                 '  <rect x="9" y="8" width="102" height="102" rx="16" fill="#fff4e2"/>',
+                 '  <rect x="9" y="72" width="102" height="38" rx="16" fill="#f3e1c4"/>',
+                 '  <path d="M16,34 C16,20 22,14 36,14" fill="none" stroke="#ffffff" stroke-width="5" '
+                 'stroke-linecap="round" opacity="0.9"/>'):
+        s.raw(line)
+    for line in inner.splitlines():
+        s.raw(line)
+    s.raw("</g>")
+    return s.text()
 
 
 def glyph(ch, colour=INK):
@@ -81,28 +83,28 @@ def glyph(ch, colour=INK):
 
 
 def swatch(name):
-    return (f'  <circle cx="60" cy="58" r="34" fill="{PALETTE[name]}" stroke="{OUTLINE}" stroke-width="4"/>\n'
+    return (f'  <circle cx="60" cy="58" r="34" fill="{DIAL_COLOURS[name]}" stroke="{OL}" stroke-width="4"/>\n'
             f'  <circle cx="49" cy="46" r="9" fill="#ffffff" opacity="0.45"/>\n')
 
 
 def shape(name):
-    c = OUTLINE
+    c = OL
     if name == "circle":
-        return f'  <circle cx="60" cy="58" r="30" fill="{PALETTE["orange"]}" stroke="{c}" stroke-width="4"/>\n'
+        return f'  <circle cx="60" cy="58" r="30" fill="{DIAL_COLOURS["orange"]}" stroke="{c}" stroke-width="4"/>\n'
     if name == "square":
-        return f'  <rect x="32" y="30" width="56" height="56" rx="6" fill="{PALETTE["blue"]}" stroke="{c}" stroke-width="4"/>\n'
+        return f'  <rect x="32" y="30" width="56" height="56" rx="6" fill="{DIAL_COLOURS["blue"]}" stroke="{c}" stroke-width="4"/>\n'
     if name == "triangle":
-        return f'  <path d="M 60 26 L 94 88 L 26 88 Z" fill="{PALETTE["green"]}" stroke="{c}" stroke-width="4" stroke-linejoin="round"/>\n'
+        return f'  <path d="M 60 26 L 94 88 L 26 88 Z" fill="{DIAL_COLOURS["green"]}" stroke="{c}" stroke-width="4" stroke-linejoin="round"/>\n'
     if name == "heart":
         return (f'  <path d="M 60 92 C 20 66 24 30 46 30 C 54 30 58 36 60 42 C 62 36 66 30 74 30 '
-                f'C 96 30 100 66 60 92 Z" fill="{PALETTE["pink"]}" stroke="{c}" stroke-width="4"/>\n')
+                f'C 96 30 100 66 60 92 Z" fill="{DIAL_COLOURS["pink"]}" stroke="{c}" stroke-width="4"/>\n')
     if name == "star":
         pts = []
         for i in range(10):
             r = 34 if i % 2 == 0 else 15
             a = -math.pi / 2 + i * math.pi / 5
             pts.append(f"{60 + r * math.cos(a):.1f} {60 + r * math.sin(a):.1f}")
-        return f'  <path d="M {" L ".join(pts)} Z" fill="{PALETTE["yellow"]}" stroke="{c}" stroke-width="4" stroke-linejoin="round"/>\n'
+        return f'  <path d="M {" L ".join(pts)} Z" fill="{DIAL_COLOURS["yellow"]}" stroke="{c}" stroke-width="4" stroke-linejoin="round"/>\n'
     raise ValueError(name)
 
 
@@ -113,7 +115,7 @@ def clock(hour):
     ticks = "".join(
         f'  <circle cx="{60 + 30 * math.cos(math.radians(i * 30)):.1f}" cy="{58 + 30 * math.sin(math.radians(i * 30)):.1f}" r="3" fill="{INK}"/>\n'
         for i in range(12))
-    return (f'  <circle cx="60" cy="58" r="38" fill="#fffaf0" stroke="{OUTLINE}" stroke-width="4"/>\n{ticks}'
+    return (f'  <circle cx="60" cy="58" r="38" fill="#fffaf0" stroke="{OL}" stroke-width="4"/>\n{ticks}'
             f'  <path d="M 60 58 L {hx:.1f} {hy:.1f}" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>\n'
             f'  <path d="M 60 58 L 60 30" stroke="#b0463c" stroke-width="4" stroke-linecap="round"/>\n'
             f'  <circle cx="60" cy="58" r="5" fill="{INK}"/>\n')
@@ -143,15 +145,7 @@ def draw(kind, value):
     return {"glyph": glyph, "swatch": swatch, "shape": shape, "clock": clock}[kind](value)
 
 
-def main():
+def build():
     for lock, pictures in LOCKS.items():
-        folder = os.path.join(OUT, lock)
-        os.makedirs(folder, exist_ok=True)
         for i, (kind, value) in enumerate(pictures):
-            with open(os.path.join(folder, f"{i}.svg"), "w") as f:
-                f.write(tile(draw(kind, value)))
-    print("wrote", sum(len(p) for p in LOCKS.values()), "dial pictures to", os.path.normpath(OUT))
-
-
-if __name__ == "__main__":
-    main()
+            write_text(f"dials/{lock}/{i}.svg", tile(draw(kind, value)))

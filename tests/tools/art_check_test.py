@@ -1,0 +1,107 @@
+"""The art check on a scratch copy of the repository: a hand edit of a drawing or of a wired
+position is caught and named, and wiring an object that no scene file holds stops the wiring
+with an error, before any scene file is written."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CHECK = os.path.join(REPO, "tools", "art", "check.py")
+
+
+class ScratchCopy(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory(prefix="maple-art-test-")
+        self.root = self.tmp.name
+        for top in ("tools", "assets", "scenes"):
+            shutil.copytree(os.path.join(REPO, top), os.path.join(self.root, top),
+                            ignore=shutil.ignore_patterns("__pycache__"))
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def path(self, rel):
+        return os.path.join(self.root, rel)
+
+    def read(self, rel):
+        with open(self.path(rel)) as fh:
+            return fh.read()
+
+    def edit(self, rel, old, new):
+        text = self.read(rel)
+        self.assertIn(old, text, rel)
+        with open(self.path(rel), "w") as fh:
+            fh.write(text.replace(old, new, 1))
+
+    def check(self):
+        return subprocess.run([sys.executable, CHECK, "--root", self.root, "--no-sounds"],
+                              capture_output=True, text=True)
+
+
+class HandEdits(ScratchCopy):
+    def test_the_untouched_copy_passes(self):
+        run = self.check()
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+
+    def test_an_edited_drawing_and_a_moved_object_are_both_named(self):
+        svg = "assets/art/living/letter_floor.svg"
+        self.edit(svg, "</svg>", '<path d="M0,0 L10,10" stroke="#000000"/>\n</svg>')
+        scene = "scenes/MAPLEATTIC/31_lamps_hangers_letter.json"
+        text = self.read(scene)
+        pos = re.search(r'"name": "Room1_letter", "pos": \[[^\]]*\]', text).group(0)
+        self.edit(scene, pos, '"name": "Room1_letter", "pos": [111, -345]')
+        run = self.check()
+        self.assertEqual(run.returncode, 1, run.stdout)
+        self.assertIn(svg + ": differs", run.stdout)
+        self.assertIn(scene + ": differs", run.stdout)
+
+    def test_a_hand_made_file_and_a_lost_one_are_named(self):
+        extra = "assets/art/living/hand_made.svg"
+        shutil.copy(self.path("assets/art/living/letter_floor.svg"), self.path(extra))
+        run = self.check()
+        self.assertEqual(run.returncode, 1, run.stdout)
+        self.assertIn(extra + ": committed, but no tool makes it", run.stdout)
+
+
+class UnknownObjects(ScratchCopy):
+    def draw(self, *args):
+        return subprocess.run([sys.executable, self.path("tools/art/draw.py"), "--no-sounds", *args],
+                              capture_output=True, text=True)
+
+    def scene_texts(self):
+        out = {}
+        for folder, _, files in os.walk(self.path("scenes")):
+            for fn in files:
+                out[fn] = self.read(os.path.join(folder, fn))
+        return out
+
+    def test_wiring_an_object_no_scene_holds_fails_and_writes_nothing(self):
+        # the ending corridor's table names one object that no scene file has, beside a real
+        # one moved, so a half-done wiring would show in its file
+        self.edit("tools/art/areas/corridor.py", '    w["goodAnim"] = CLEAR\n',
+                  '    w["goodAnim"] = CLEAR\n    w["Nosuchthing"] = CLEAR\n'
+                  '    w["pinkrec"] = {"sprite": "record_pink", "pos": (1, 2)}\n')
+        before = self.scene_texts()
+        run = self.draw("--area", "corridor")
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertIn("Nosuchthing", run.stderr)
+        self.assertEqual(self.scene_texts(), before)
+
+    def test_wiring_to_a_drawing_no_module_drew_fails(self):
+        self.edit("tools/art/areas/corridor.py", '{"sprite": "record_black_micro"}', '{"sprite": "record_grey_micro"}')
+        run = self.draw("--area", "corridor")
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertIn("record_grey_micro", run.stderr)
+
+    def test_an_unknown_area_is_refused(self):
+        run = self.draw("--area", "attic")
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("attic", run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

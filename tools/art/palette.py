@@ -1,0 +1,131 @@
+"""The house's one palette: a warm outline, the interior's soft walls and woods, the pastel
+families the items and the game's frame use, and each floor's own accents.
+
+Every drawing takes its colours from here, so the rooms read as one house. A floor's accents
+sit beside the house colours; an area adds its own there rather than in its module.
+"""
+
+# --- the house --------------------------------------------------------------------------------
+OL = "#5a3826"          # the warm outline of everything
+INK = "#3a2216"         # the darkest brown: drop shadows, eyes, text-like strokes
+SHADOW = OL             # contact and wall shadows are the outline at low opacity
+WHITE = "#ffffff"
+
+WALL = "#f7e8d2"        # cream wallpaper
+WALL_ST = "#f1dcc0"     # its stripes
+WALL_DOT = "#e9c9a6"
+WAIN = "#bfd3ae"        # sage wainscot
+WAIN_DK = "#9fb98f"
+WAIN_LT = "#d3e2c4"
+RAIL = "#cf9562"
+RAIL_DK = "#a86b42"
+FLOOR = "#c78a58"
+FLOOR_DK = "#9f6638"
+FLOOR_LT = "#d79c66"
+BEAM = "#d79c66"
+BEAM_DK = "#a9713f"
+WOOD = "#cf9562"
+WOOD_DK = "#a86b42"
+WOOD_LT = "#e4b887"
+WALNUT = "#a86a44"
+WALNUT_DK = "#7f4c2e"
+WALNUT_LT = "#c48657"
+CREAM = "#fff4e2"
+PAPER = "#f7e6cb"
+PAPER_DK = "#e6cca6"
+BRASS = "#e7b955"
+BRASS_DK = "#bf8f33"
+MAPLE = "#e8714a"
+MAPLE_DK = "#c4532f"
+ROSE = "#e27c8e"
+PINK = "#f4a9b8"
+PINK_DK = "#dc8499"
+MINT = "#a9dcc0"
+SKY = "#a6d5ea"
+SKY_DK = "#73b1cf"
+STEEL = "#d9dde0"
+STEEL_DK = "#aeb5bb"
+SKIN = "#f8cfae"
+SKIN_DK = "#e6aa86"
+
+# The pastel families of the items, locks and the game's frame, each with its shade.
+TONES = {
+    "cream": CREAM, "paper": PAPER, "paper_dk": PAPER_DK,
+    "wood": WOOD, "wood_dk": WOOD_DK, "wood_lt": WOOD_LT,
+    "maple": MAPLE, "maple_dk": MAPLE_DK,
+    "red": "#e0615a", "red_dk": "#b9463f",
+    "pink": PINK, "pink_dk": PINK_DK, "pink_lt": "#fbd3dc",
+    "rose": ROSE, "rose_dk": "#c15d72",
+    "mint": MINT, "mint_dk": "#7fbf9e",
+    "green": "#8cc37f", "green_dk": "#63a05a",
+    "sage": "#b7c99a", "sage_dk": "#93a877",
+    "sky": SKY, "sky_dk": SKY_DK,
+    "blue": "#7aa6dc", "blue_dk": "#5a84bd",
+    "navy": "#4d5f8c", "navy_dk": "#3a4a70",
+    "butter": "#f7d774", "butter_dk": "#e2b64a",
+    "gold": "#f3c350", "gold_dk": "#cf9a2e",
+    "lilac": "#bba6dd", "lilac_dk": "#9a84c0",
+    "plum": "#8f6aa3", "plum_dk": "#6f4d84",
+    "choc": "#86553a", "choc_dk": "#663d28",
+    "skin": SKIN, "skin_dk": SKIN_DK,
+    "steel": STEEL, "steel_dk": STEEL_DK,
+    "grey": "#cfc6bb", "grey_dk": "#a89d90",
+    "black": "#4a3a36", "black_dk": "#33272a",
+    "white": "#fffaf2",
+    "wine": "#8e3b55", "wine_dk": "#6c2940",
+    "orange": "#f29b52", "orange_dk": "#d47a34",
+}
+
+# The colour dials' clear colours (a dial picture is read at a glance).
+DIAL_COLOURS = {"red": "#e0574f", "blue": "#5f8fd0", "green": "#6fb266", "yellow": "#f3c350",
+                "purple": "#9a7bc8", "pink": "#ef98b2", "orange": "#f0914a", "white": "#fffaf2",
+                "black": "#4a3a36"}
+
+# The title's and the opening's paper: a touch warmer than the rooms' cream.
+TITLE_PAPER = "#fff4e0"
+# The fallen maple leaves of the title, the opening and the garlands: fill and shaded half.
+LEAVES = [("#e8623a", "#c94a2a"), ("#f4be4a", "#dea23a"), ("#f19a3e", "#d77d2a")]
+
+# The hint panel's bulb and its second, night-time set.
+MAPLE_LT = "#f0a389"
+BULB = "#f7cf4f"
+BULB_DK = "#e3a933"
+GLOW = "#fff1b8"
+LILAC = "#9c86c2"
+LILAC_DK = "#7a66a3"
+LILAC_LT = "#c9b8e6"
+NIGHT = "#4a3f6b"
+NIGHT_DK = "#3a3157"
+STAR = "#ffe58a"
+
+# --- the ground floor: the living room and the rooms off it -----------------------------------
+# The cabinet lock's two swatches (as its dial pictures draw them) and the lamps' colours.
+CA_RED = "#d9534f"
+CA_BLUE = "#4a7fc1"
+LAMP = {
+    "blue":   ("#9fd0f5", "#5fa6e0"),
+    "grn":    ("#a6e59a", "#5fbf5a"),
+    "pink":   ("#fbb3cf", "#ee7aa8"),
+    "purp":   ("#c8a3f0", "#9a6ad8"),
+    "yellow": ("#fbe27a", "#eec23c"),
+}
+LAMP_ORDER = ["blue", "grn", "pink", "purp", "yellow"]
+SHADE_CREAM = "#f6e9cf"       # the lamps' shades
+SHADE_CREAM_DK = "#e2c9a3"
+MAG_PINK = "#f6c6d0"          # the magazine
+BOOK_RED = "#b8503f"          # the recipe book
+FUR = "#f3d6c8"               # the fur bag
+FUR_DK = "#dfb5a4"
+ELE = "#f4b8c8"               # the elevator's pink front
+ELE_DK = "#dc8fa6"
+FRAME = "#efe2d2"             # the elevator's casing
+FRAME_DK = "#d6c2aa"
+BATH = "#9fd3c7"              # the bathroom's door
+
+# Each floor's accents by name, for the areas that share a floor.
+ACCENTS = {
+    "ground": {"ca_red": CA_RED, "ca_blue": CA_BLUE, "shade": SHADE_CREAM, "shade_dk": SHADE_CREAM_DK,
+               "magazine": MAG_PINK, "book": BOOK_RED, "fur": FUR, "fur_dk": FUR_DK,
+               "elevator": ELE, "elevator_dk": ELE_DK, "casing": FRAME, "casing_dk": FRAME_DK,
+               "bath": BATH},
+}
