@@ -206,3 +206,50 @@ TEST_F(BackKeyInTheHouse, ClosesWhatIsOpenThenStepsBackOutToTheWall) {
     EXPECT_TRUE(shown("Room2"));
     EXPECT_EQ(scene().name(), "MAPLEATTIC");
 }
+
+// The pantry door in the kitchen: the back key closes the lock's panel, then goes back to the
+// kitchen, and that way back shuts the door the player had opened.
+TEST_F(BackKeyInTheHouse, LeavesThePantryDoorForTheKitchenShuttingTheDoor) {
+    object("Room1").hide();
+    object("Roomkitchen").show();
+    tap("Roomkitchen_toRoompantrydoor");
+    ASSERT_TRUE(shown("Roompantrydoor"));
+    tap("panlock");
+    ASSERT_TRUE(shown("panlockBig"));
+    ASSERT_TRUE(pressBack());
+    EXPECT_FALSE(shown("panlockBig"));
+    EXPECT_TRUE(shown("Roompantrydoor"));
+
+    app_->save().setKey("Gotpanlock");
+    tap("panknob");
+    ASSERT_TRUE(shown("pandoor2"));
+    ASSERT_TRUE(pressBack());
+    EXPECT_TRUE(shown("Roomkitchen"));
+    EXPECT_FALSE(object("Roompantrydoor").activeSelf());
+    for (const char* closed : {"pandoor1", "panknob"}) EXPECT_TRUE(object(closed).activeSelf()) << closed;
+    for (const char* open : {"pandoor2", "topantry"}) EXPECT_FALSE(object(open).activeSelf()) << open;
+}
+
+// Close-ups whose way back is a plain move drawn as the back arrow: the back key takes it as
+// it takes any PushBackto... control.
+TEST_F(BackKeyInTheHouse, TakesTheBackArrowOfEveryCloseUp) {
+    struct Case {
+        const char* closeUp;
+        const char* backTo;
+    } cases[] = {
+        {"Roomrecord", "Roomcabinet"},
+        {"Roombook", "Roomcabinet"},
+        {"Roomgirlup", "Roomwallart"},
+        {"Roompantry", "Roompantrydoor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closeUp);
+        for (const char* view : {"Room1", "Roomcabinet", "Roomwallart", "Roompantrydoor"}) object(view).hide();
+        object(c.closeUp).show();
+        frame();
+        ASSERT_TRUE(pressBack());
+        EXPECT_FALSE(shown(c.closeUp));
+        EXPECT_TRUE(shown(c.backTo));
+        object(c.backTo).hide();
+    }
+}
