@@ -123,12 +123,21 @@ struct PendingComponent {
     std::string where() const { return *file + ":" + std::to_string(entry->line); }
 };
 
+// A file's "parent", found when the file was read. Files read later may still add an object
+// of the same name, so the name is checked again once the whole scene is built.
+struct ParentRef {
+    const std::string* file;
+    int line;
+    std::string name;
+};
+
 class TreeBuilder {
 public:
     TreeBuilder(Scene& scene, std::vector<SceneProblem>& problems) : scene_(scene), problems_(problems) {}
 
     void addFile(const std::string& file, const json::Value& doc);
     std::vector<PendingComponent>& pending() { return pending_; }
+    const std::vector<ParentRef>& parents() const { return parents_; }
     const NameIndex& names() const { return names_; }
 
 private:
@@ -161,6 +170,7 @@ private:
     std::vector<SceneProblem>& problems_;
     const std::string* file_ = nullptr;
     std::vector<PendingComponent> pending_;
+    std::vector<ParentRef> parents_;
     NameIndex names_;
 };
 
@@ -202,7 +212,10 @@ SceneObject& TreeBuilder::fileParent(const json::Value& doc) {
     }
     const NameIndex& earlier = names_;
     std::vector<SceneObject*> found = earlier.resolve(p->string);
-    if (found.size() == 1) return *found[0];
+    if (found.size() == 1) {
+        parents_.push_back({file_, p->line, p->string});
+        return *found[0];
+    }
     if (found.empty())
         problem(p->line, "unknown parent " + inQuotes(p->string) + ": no object of that name in an earlier file of the scene" +
                              didYouMean(p->string, earlier.names()));
@@ -346,6 +359,7 @@ public:
     }
 
     void bind(const PendingComponent& p);
+    void checkParent(const ParentRef& ref);
 
     SceneObject* object(std::string_view name, int line, std::string_view field) override;
     Sprite sprite(const json::Value& v, std::string_view field) override { return {assetPath(v, field)}; }
@@ -383,6 +397,13 @@ void Binder::bind(const PendingComponent& p) {
             error(value.line, "unknown field " + inQuotes(key) + " on " + type.name + didYouMean(key, declared));
     for (const FieldInfo& f : type.fields)
         if (f.bind) f.bind(*p.component, p.entry->find(f.name), *this);
+}
+
+// A parent name that also names an object added after it was found is as ambiguous as a field's.
+void Binder::checkParent(const ParentRef& ref) {
+    std::vector<SceneObject*> found = names_.resolve(ref.name);
+    if (found.size() > 1)
+        problems_.push_back({*ref.file, ref.line, "duplicate name " + inQuotes(ref.name) + " for \"parent\": " + describeMatches(found)});
 }
 
 SceneObject* Binder::object(std::string_view name, int line, std::string_view field) {
@@ -568,6 +589,7 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
     if (!allRead) return;
     Binder binder(scene, assetsDir, tree.pending(), tree.names(), problems);
     for (const PendingComponent& p : tree.pending()) binder.bind(p);
+    for (const ParentRef& ref : tree.parents()) binder.checkParent(ref);
 }
 
 // Always gives a scene, complete or not, so that check() can count what was built. The

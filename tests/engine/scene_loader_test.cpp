@@ -245,6 +245,12 @@ const BadScene kBadScenes[] = {
     {"unknown_field", {"scenes/unknown_field/scene.json:5: unknown field 'labl' on LoaderDoor (did you mean 'label'?)"}},
     {"unknown_parent",
      {"scenes/unknown_parent/20_room.json:3: unknown parent 'Attic': no object of that name in an earlier file of the scene"}},
+    // A parent name must name one object, whether the second comes before the file or after it.
+    {"duplicate_parent",
+     {"scenes/duplicate_parent/20_chest.json:2: duplicate name 'Attic' for \"parent\": 2 objects (first at "
+      "scenes/duplicate_parent/10_views.json:4, scenes/duplicate_parent/10_views.json:6)",
+      "scenes/duplicate_parent/30_trunk.json:3: duplicate name 'Loft' for \"parent\": 2 objects (first at "
+      "scenes/duplicate_parent/10_views.json:7, scenes/duplicate_parent/40_more.json:3)"}},
     {"object_values",
      {
          "scenes/object_values/scene.json:3: \"pos\" needs [x, y]",

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio.hpp"
 #include "engine/device.hpp"
@@ -24,18 +26,22 @@ protected:
         startGame();
     }
 
-    // Starts the game scene on the save folder as it is, after a frame of play.
-    void startGame() {
+    // Starts the game scene (or the title scene) on the save folder as it is, after a frame
+    // of play.
+    void startGame(const char* sceneName = "MAPLEATTIC") {
         platform::AppOptions options;
+        options.dataDir = dataDir_;
         options.scenesDir = std::filesystem::path(MAPLE_SOURCE_DIR) / "scenes";
         options.assetsDir = std::filesystem::path(MAPLE_SOURCE_DIR) / "assets";
         app_ = std::make_unique<platform::GameApp>(options, saveDir_, device_, audio_);
         ads_ = std::make_unique<engine::SimulatedAdNetwork>(app_->engine());
         app_->setAds(*ads_);
-        ASSERT_TRUE(app_->start("MAPLEATTIC")) << "the game scene does not load; run maple-attic --check-scenes";
+        ASSERT_TRUE(app_->start(sceneName)) << sceneName << " does not load; run maple-attic --check-scenes";
         app_->engine().frame(1.0 / 60);
         gm_ = app_->engine().scene()->findComponent<game::GameManager>();
-        ASSERT_NE(gm_, nullptr);
+        if (std::string_view(sceneName) == "MAPLEATTIC") {
+            ASSERT_NE(gm_, nullptr);
+        }
     }
     void TearDown() override {
         stopGame();
@@ -52,7 +58,7 @@ protected:
     }
 
     // Starts again on a save that also holds these keys.
-    void restartWith(std::initializer_list<const char*> keys) {
+    void restartWith(const std::vector<const char*>& keys) {
         stopGame();
         {
             engine::SaveStore store(saveDir_);
@@ -62,6 +68,14 @@ protected:
         }
         log_.clear();
         startGame();
+    }
+
+    // Starts again on a new save that holds only these keys, as a new game would have it.
+    void freshSaveWith(const std::vector<const char*>& keys) {
+        stopGame();
+        std::filesystem::remove_all(saveDir_);
+        std::filesystem::create_directories(saveDir_);
+        restartWith(keys);
     }
 
     engine::Scene& scene() { return *app_->engine().scene(); }
@@ -79,6 +93,9 @@ protected:
 
     engine::LogCapture log_;  // first, so that it hears the first start-up
     std::filesystem::path saveDir_;
+    // Where the settings come from (config/settings.json below it); the scenes and the art
+    // are always the shipped ones.
+    std::filesystem::path dataDir_ = MAPLE_SOURCE_DIR;
     engine::ScriptedDevice device_;
     engine::SilentAudio audio_;
     std::unique_ptr<platform::GameApp> app_;

@@ -1,44 +1,70 @@
 // The game scene's start-up: the progress-key log, the cleared flags, the opening panel and
 // the restore rules, on fresh and on played saves.
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "game/core/progress_keys.hpp"
 #include "tests/game/game_scene_fixture.hpp"
 
 namespace {
 
 using StartupTest = gametest::GameSceneTest;
 
+// The keys whose stored values the start-up logs, in the order it logs them.
+const char* const kLogOrder[] = {
+    "Gotmenu", "Gotgamestart", "Goteyeliner", "Gotcabilock", "Gotfridgelock", "Gotfish", "Gotsetfish",
+    "Gotovenset", "Gotfried", "Gotpanlock", "Gotbac", "Gotclean", "Gotlisten", "Gotclockwall", "Gotmason",
+    "Gotcutlock", "Gotlips", "Goteye", "Gotear", "Gottowel", "Gotsettowel", "Gotpoke", "Gotpancabilock",
+    "Gotallset", "Gotchocolate", "Gotelevator", "Gotdrawerlock", "Gotdoll", "Gotgum", "Gotchew", "Gotsetgum",
+    "Gotgreenlock1", "Gottat", "Gotsnake", "Gotgreenlock2", "Gotlunch", "Gotsetlunch", "Gotketchup",
+    "Gotchairlock", "Gotbandage", "Gotsmile", "Gottrash", "Gothealed", "Gotdriver", "Gotperfume", "Gothandle",
+    "Gotsethandle", "Gotcandles", "Gotdelete", "Gotyellow", "Gotkey", "Gotpinkbox", "Gotpopped", "Gotcarkey",
+    "Gotdollar", "Gottrunk", "Gotwine", "Gotspice", "Gotspicelock", "Gotdrunk", "Gotsetmoney", "Gotvm",
+    "Gotkindness", "Gotsetkind", "Gotsetsmile", "Gotsetspice", "Gotrecord", "Gotsetrecord", "Gotplayrecord",
+    "Gotbirthday", "Gotsetparty", "Gotfridgepass", "Gotcake", "Gotsetcake", "Gotgiftlock", "Gotknife",
+    "GotHblu", "GotHcon", "GotHred", "GotHpink", "Gotsunny", "GotsetHred", "GotsetHblu", "GotsetHpink",
+    "GotsetHcon", "GotsetallH", "Gothappylock", "Gotpiece",
+};
+static_assert(std::size(kLogOrder) == 88);
+
 // The start-up's 88 key values. The controller starts first in the scene, so they are the
 // first true/false lines of the start; the ad placements and the opening write after them.
 std::vector<std::string> logged(const engine::LogCapture& log) {
     std::vector<std::string> out;
     for (auto& l : log.lines())
-        if ((l.text == "true" || l.text == "false") && out.size() < game::kLoggedProgressKeys.size())
-            out.push_back(l.text);
+        if ((l.text == "true" || l.text == "false") && out.size() < std::size(kLogOrder)) out.push_back(l.text);
     return out;
 }
 
 }  // namespace
 
 TEST_F(StartupTest, AFreshSaveLogsEveryKeyFalseButTheGameStart) {
-    std::vector<std::string> expected(game::kLoggedProgressKeys.size(), "false");
-    ASSERT_EQ(expected.size(), 88u);
+    std::vector<std::string> expected(std::size(kLogOrder), "false");
     expected[1] = "true";  // "Gotgamestart", set just before the log
     EXPECT_EQ(logged(log_), expected);
     EXPECT_TRUE(app_->save().keyExists("Gotgamestart"));
     EXPECT_TRUE(object("openPanel").activeSelf());
 }
 
+// Each save holds the keys whose place in the log (counted from 1) has one bit set. Any two
+// places differ in some bit, so a key logged in another's place, or a key misspelt, logs a
+// wrong value in at least one of the saves.
 TEST_F(StartupTest, KeysOfTheLogComeOutInTheirPlace) {
-    restartWith({"Gotcandles", "Gotpiece", "Gotmenu"});
-    auto lines = logged(log_);
-    ASSERT_EQ(lines.size(), 88u);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string key = game::kLoggedProgressKeys[i];
-        bool set = key == "Gotpiece" || key == "Gotmenu" || key == "Gotcandles" || key == "Gotgamestart";
-        EXPECT_EQ(lines[i], set ? "true" : "false") << key;
+    const std::size_t count = std::size(kLogOrder);
+    for (std::size_t bit = 0; (std::size_t{1} << bit) <= count; ++bit) {
+        SCOPED_TRACE("the keys of bit " + std::to_string(bit));
+        auto inSave = [&](std::size_t i) { return ((i + 1) >> bit & 1) != 0; };
+        std::vector<const char*> keys;
+        for (std::size_t i = 0; i < count; ++i)
+            if (inSave(i)) keys.push_back(kLogOrder[i]);
+        freshSaveWith(keys);
+        std::vector<std::string> lines = logged(log_);
+        ASSERT_EQ(lines.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            bool set = inSave(i) || std::string_view(kLogOrder[i]) == "Gotgamestart";
+            EXPECT_EQ(lines[i], set ? "true" : "false") << "line " << i + 1 << ", " << kLogOrder[i];
+        }
     }
 }
 
@@ -71,16 +97,7 @@ TEST_F(StartupTest, RestoreRulesFollowTheirKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.front());
-        stopGame();
-        std::filesystem::remove_all(saveDir_);  // each case on a save of its own keys only
-        std::filesystem::create_directories(saveDir_);
-        {
-            engine::SaveStore store(saveDir_);
-            store.open();
-            for (const char* k : c.keys) store.setKey(k);
-            store.flush();
-        }
-        startGame();
+        freshSaveWith(c.keys);  // each case on a save of its own keys only
         ASSERT_NE(gm_, nullptr);
         for (const char* o : c.shown) EXPECT_TRUE(object(o).activeSelf()) << o;
         for (const char* o : c.hidden) EXPECT_FALSE(object(o).activeSelf()) << o;

@@ -1,9 +1,11 @@
 // What Esc and Android's back key press: the close control of an open panel before the
-// way back out of a close-up, and never something the player could not tap.
+// way back out of a close-up, and never something the player could not tap; on a small scene
+// of its own and in the shipped house.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/back_control.hpp"
 #include "tests/engine/engine_fixture.hpp"
+#include "tests/game/played_scene.hpp"
 
 using engine::Vec2;
 using enginetest::addObject;
@@ -153,4 +155,54 @@ TEST(QuitQuestion, AsksInTheGamesLanguage) {
     EXPECT_STREQ(platform::quitQuestion("ja").quit, "\u7d42\u4e86\u3059\u308b");
     EXPECT_STREQ(platform::quitQuestion("en").message, "Quit Maple Attic?");
     EXPECT_STREQ(platform::quitQuestion("fr").quit, "Quit");
+}
+
+// --- the back key in the shipped house ---
+
+namespace {
+
+class BackKeyInTheHouse : public gametest::PlayedSceneTest {
+protected:
+    // What the back key does: a tap on the control it finds, then a frame. False when it
+    // finds none and so does nothing.
+    bool pressBack() {
+        platform::BackAction action = platform::backAction(engine());
+        EXPECT_FALSE(action.offerQuit) << "the game is never quit by the back key";
+        if (!action.control) return false;
+        engine().tap(action.control->at);
+        frame();
+        return true;
+    }
+    bool shown(const char* name) { return object(name).activeInHierarchy(); }
+};
+
+}  // namespace
+
+// The cabinet on the second wall: the back key closes the lock's panel first, then leaves the
+// close-up for the wall, and on the wall itself it does nothing (the menu's way to the title
+// is never taken). With the menu open it closes the menu before anything under it.
+TEST_F(BackKeyInTheHouse, ClosesWhatIsOpenThenStepsBackOutToTheWall) {
+    call("Pushtoroom2");
+    call("Pushtocabinet");
+    tap("cabilock");
+    ASSERT_TRUE(shown("cabilockBig"));
+
+    ASSERT_TRUE(pressBack());
+    EXPECT_FALSE(shown("cabilockBig"));
+    EXPECT_TRUE(shown("Roomcabinet"));
+
+    tap("setBtn");
+    if (shown("howto")) tap("howto");
+    ASSERT_TRUE(shown("menuPanel"));
+    ASSERT_TRUE(pressBack());
+    EXPECT_FALSE(shown("menuPanel"));
+    EXPECT_TRUE(shown("Roomcabinet"));
+
+    ASSERT_TRUE(pressBack());
+    EXPECT_FALSE(shown("Roomcabinet"));
+    EXPECT_TRUE(shown("Room2"));
+
+    EXPECT_FALSE(pressBack());
+    EXPECT_TRUE(shown("Room2"));
+    EXPECT_EQ(scene().name(), "MAPLEATTIC");
 }

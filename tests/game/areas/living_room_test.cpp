@@ -21,12 +21,7 @@ protected:
         for (int i = 0, n = static_cast<int>(seconds * 20 + 0.5); i < n; ++i) frame(0.05);
     }
     // A new game past its opening, on an empty save.
-    void newGame() {
-        stopGame();
-        std::filesystem::remove_all(saveDir_);
-        std::filesystem::create_directories(saveDir_);
-        restartWith({"Gotopening"});
-    }
+    void newGame() { freshSaveWith({"Gotopening"}); }
     bool shown(const char* name) { return object(name).activeInHierarchy(); }
     bool active(const char* name) { return object(name).activeSelf(); }
     engine::Animation& animation(const char* name) { return *object(name).get<engine::Animation>(); }
@@ -272,7 +267,7 @@ TEST_F(LivingRoomTest, ClosingTheBagHidesTheEyelinerStillInIt) {
 // third wall or out of the car), the elevator wall puts them back to their first frame.
 TEST_F(LivingRoomTest, TheElevatorWallPutsThePinkDoorsBack) {
     engine::Animation& doors = animation("pinkmask");
-    if (!doors.clips.count("pinkAnim1")) GTEST_SKIP() << "the elevator's pink doors have no clip \"pinkAnim1\" yet";
+    ASSERT_TRUE(doors.clips.count("pinkAnim1")) << "the elevator's pink doors have no clip \"pinkAnim1\"";
     const engine::AnimClip& clip = doors.clips.at("pinkAnim1");
     std::vector<engine::Vec2> first;
     std::vector<engine::SceneObject*> moved;

@@ -123,6 +123,33 @@ TEST_F(SteppedFade, GivesNineteenAlphasFromFiveHundredthsAndStaysShortOfOpaque) 
     EXPECT_FLOAT_EQ(rend->color.r, 0.9f);
 }
 
+// Each step holds its alpha for 0.05 s: the 19 alphas come 0.05 s apart, the last of them
+// 0.90 s after the start, and the fade stands at 0.95 from then on, about 0.95 s in all.
+TEST_F(SteppedFade, StepsEveryFiveHundredthsOfASecondForAboutASecond) {
+    constexpr double kTick = 0.001;  // frames much finer than a step
+    fade->startFading();
+    std::vector<float> alphas{rend->color.a};
+    std::vector<double> at{0};
+    double now = 0;
+    for (int i = 0; i < 1500; ++i) {
+        fx.engine().frame(kTick);
+        now += kTick;
+        if (rend->color.a == alphas.back()) continue;
+        alphas.push_back(rend->color.a);
+        at.push_back(now);
+    }
+    ASSERT_EQ(alphas.size(), 19u);
+    for (std::size_t i = 0; i < alphas.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        EXPECT_NEAR(alphas[i], 0.05f * static_cast<float>(i + 1), 1e-5);
+        if (i > 0) {
+            EXPECT_NEAR(at[i] - at[i - 1], 0.05, 2 * kTick);
+        }
+    }
+    EXPECT_NEAR(at.back(), 0.90, 0.02);
+    EXPECT_NEAR(rend->color.a, 0.95f, 1e-5);
+}
+
 TEST_F(SteppedFade, ASecondStartBeginsAgainFromTheFirstStep) {
     fade->startFading();
     for (int i = 0; i < 30; ++i) frame();
