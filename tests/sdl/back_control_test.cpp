@@ -206,3 +206,26 @@ TEST_F(BackKeyInTheHouse, ClosesWhatIsOpenThenStepsBackOutToTheWall) {
     EXPECT_TRUE(shown("Room2"));
     EXPECT_EQ(scene().name(), "MAPLEATTIC");
 }
+
+// The pantry door in the kitchen: the back key closes the lock's panel, then goes back to the
+// kitchen, and that way back shuts the door the player had opened.
+TEST_F(BackKeyInTheHouse, LeavesThePantryDoorForTheKitchenShuttingTheDoor) {
+    object("Room1").hide();
+    object("Roomkitchen").show();
+    tap("Roomkitchen_toRoompantrydoor");
+    ASSERT_TRUE(shown("Roompantrydoor"));
+    tap("panlock");
+    ASSERT_TRUE(shown("panlockBig"));
+    ASSERT_TRUE(pressBack());
+    EXPECT_FALSE(shown("panlockBig"));
+    EXPECT_TRUE(shown("Roompantrydoor"));
+
+    app_->save().setKey("Gotpanlock");
+    tap("panknob");
+    ASSERT_TRUE(shown("pandoor2"));
+    ASSERT_TRUE(pressBack());
+    EXPECT_TRUE(shown("Roomkitchen"));
+    EXPECT_FALSE(object("Roompantrydoor").activeSelf());
+    for (const char* closed : {"pandoor1", "panknob"}) EXPECT_TRUE(object(closed).activeSelf()) << closed;
+    for (const char* open : {"pandoor2", "topantry"}) EXPECT_FALSE(object(open).activeSelf()) << open;
+}

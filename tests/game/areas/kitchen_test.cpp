@@ -245,8 +245,11 @@ TEST_F(KitchenTest, OddTapsMoveAPieceAsideAndEvenTapsPutItBack) {
             EXPECT_FLOAT_EQ(object(p.piece).localPosition().x, want.x) << "tap " << tap;
             EXPECT_FLOAT_EQ(object(p.piece).localPosition().y, want.y) << "tap " << tap;
             EXPECT_EQ(gm_->*p.flag, odd);
-            for (const PiecePlaces& other : kPieces)
-                if (&other != &p) EXPECT_FALSE(gm_->*other.flag) << "only its own flag flips";
+            for (const PiecePlaces& other : kPieces) {
+                if (&other != &p) {
+                    EXPECT_FALSE(gm_->*other.flag) << "only its own flag flips";
+                }
+            }
         }
     }
 }
