@@ -7,6 +7,8 @@ packages=(
   fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   vorbis-tools  # oggenc: tools/make_sounds.py compresses the music loop with it
+  # The second compiler (Android's toolchain is Clang) and its sanitizer and libFuzzer runtimes.
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do
