@@ -329,12 +329,6 @@ def lamp_closeup(which):
     s = Svg()
     closeup_shell(s, k=2.0, wain_y=720)
     cx, cy = LC
-    # a small picture frame on the wall beside the lamp, for scale and warmth
-    fx = 585 if which == 1 else 45
-    s.shape(rr(fx, 520, 100, 120, 6), WOOD, sw=4)
-    s.shape(rr(fx + 12, 532, 76, 96, 3), "#cfe6ee", sw=3)
-    s.fill(poly((fx + 13, 600), (fx + 40, 575), (fx + 62, 596), (fx + 87, 580), (fx + 87, 627), (fx + 13, 627)), "#93b874")
-    s.fill(el(fx + 66, 556, 9), "#f4be4a")
     lamp_pole(s, which, cx, cy, LK, 4.5, H + 200, legs=False)
     cord_stub(s, which, cx, cy, LK, 4, CORD_X[which])
     lamp_shade(s, which, cx, cy, LK, 4.5)
