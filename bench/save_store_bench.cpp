@@ -13,7 +13,7 @@ class AcceptingFileSystem final : public engine::FileSystem {
 public:
     bool exists(const std::filesystem::path&) override { return false; }
     bool createDirectories(const std::filesystem::path&, std::string&) override { return true; }
-    std::optional<std::string> readFile(const std::filesystem::path&, std::string&) override { return std::nullopt; }
+    std::optional<std::string> readFile(const std::filesystem::path&, std::size_t, std::string&) override { return std::nullopt; }
     bool writeFileSynced(const std::filesystem::path&, std::string_view, std::string&) override { return true; }
     bool rename(const std::filesystem::path&, const std::filesystem::path&, std::string&) override { return true; }
     bool syncDirectory(const std::filesystem::path&, std::string&) override { return true; }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 
 namespace engine::json {
 
@@ -114,7 +115,7 @@ private:
         if (isWordChar(c)) {
             std::size_t end = pos_;
             while (end < s_.size() && isWordChar(s_[end])) ++end;
-            return "'" + std::string(s_.substr(pos_, end - pos_)) + "'";
+            return "'" + excerpt(s_.substr(pos_, end - pos_)) + "'";
         }
         if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F) return std::string("'") + c + "'";
         char buf[16];
@@ -214,9 +215,17 @@ private:
         --depth_;
     }
 
+    // Lines of the keys seen so far in one object. Small objects are searched in place; a
+    // large one gets an index, so that a file of many keys is not read in quadratic time.
+    struct SeenKeys {
+        static constexpr std::size_t kScanned = 16;
+        std::unordered_map<std::string, int> index;
+    };
+
     void object(Value& v) {
         v.kind = Value::Kind::Object;
-        elements('}', [&] { member(v); }, [&] { return "the value of '" + v.members.back().first + "'"; });
+        SeenKeys seen;
+        elements('}', [&] { member(v, seen); }, [&] { return "the value of '" + excerpt(v.members.back().first) + "'"; });
     }
 
     void array(Value& v) {
@@ -224,29 +233,45 @@ private:
         elements(']', [&] { v.array.push_back(value()); }, [] { return std::string("an array element"); });
     }
 
-    void member(Value& obj) {
+    void member(Value& obj, SeenKeys& seen) {
         if (peek() != '"') fail("expected a key in double quotes, found " + found(), line_);
         int keyLine = line_;
         std::string key = string();
-        for (auto& [k, existing] : obj.members)
-            if (k == key) fail("duplicate key '" + key + "' (first on line " + std::to_string(existing.line) + ")", keyLine);
+        if (int first = firstLineOf(obj, seen, key))
+            fail("duplicate key '" + excerpt(key) + "' (first on line " + std::to_string(first) + ")", keyLine);
         skipSpace();
-        if (peek() != ':') fail("expected ':' after key '" + key + "', found " + found(), line_);
+        if (peek() != ':') fail("expected ':' after key '" + excerpt(key) + "', found " + found(), line_);
         ++pos_;
         skipSpace();
         Value v = value();
+        if (!seen.index.empty() || obj.members.size() == SeenKeys::kScanned) {
+            for (std::size_t i = seen.index.size(); i < obj.members.size(); ++i)
+                seen.index.emplace(obj.members[i].first, obj.members[i].second.line);
+            seen.index.emplace(key, v.line);
+        }
         obj.members.emplace_back(std::move(key), std::move(v));
+    }
+
+    // The line of an earlier member named `key`, or 0.
+    static int firstLineOf(const Value& obj, const SeenKeys& seen, const std::string& key) {
+        if (!seen.index.empty()) {
+            auto it = seen.index.find(key);
+            return it == seen.index.end() ? 0 : it->second;
+        }
+        for (auto& [k, existing] : obj.members)
+            if (k == key) return existing.line;
+        return 0;
     }
 
     double number() {
         std::size_t start = pos_;
         while (!atEnd() && isWordChar(s_[pos_])) ++pos_;
         std::string_view text = s_.substr(start, pos_ - start);
-        if (!validNumber(text)) fail("bad number '" + std::string(text) + "'", line_);
+        if (!validNumber(text)) fail("bad number '" + excerpt(text) + "'", line_);
         double d = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
         if (ec != std::errc() || end != text.data() + text.size())
-            fail("number '" + std::string(text) + "' is out of range", line_);
+            fail("number '" + excerpt(text) + "' is out of range", line_);
         return d;
     }
 
@@ -393,6 +418,72 @@ std::string quote(std::string_view s) {
         }
     }
     out += '"';
+    return out;
+}
+
+namespace {
+
+void writeTo(std::string& out, const Value& v) {
+    switch (v.kind) {
+        case Value::Kind::Null: out += "null"; return;
+        case Value::Kind::Bool: out += v.boolean ? "true" : "false"; return;
+        case Value::Kind::Number: {
+            char buf[32];
+            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v.number);
+            out.append(buf, ec == std::errc() ? end : buf);
+            return;
+        }
+        case Value::Kind::String: out += quote(v.string); return;
+        case Value::Kind::Array:
+            out += '[';
+            for (std::size_t i = 0; i < v.array.size(); ++i) {
+                if (i) out += ',';
+                writeTo(out, v.array[i]);
+            }
+            out += ']';
+            return;
+        case Value::Kind::Object:
+            out += '{';
+            for (std::size_t i = 0; i < v.members.size(); ++i) {
+                if (i) out += ',';
+                out += quote(v.members[i].first);
+                out += ':';
+                writeTo(out, v.members[i].second);
+            }
+            out += '}';
+            return;
+    }
+}
+
+}  // namespace
+
+// Values come from parse(), whose depth limit bounds the recursion here.
+std::string write(const Value& v) {
+    std::string out;
+    writeTo(out, v);
+    return out;
+}
+
+std::string excerpt(std::string_view s, std::size_t max) {
+    bool cut = s.size() > max;
+    if (cut) {
+        // Cut before a character that would not fit whole.
+        std::size_t lead = max;
+        while (lead > 0 && max - lead < 4 && (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80) --lead;
+        s = s.substr(0, (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80 ? max : lead);
+    }
+    std::string out;
+    for (char ch : s) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    if (cut) out += "...";
     return out;
 }
 

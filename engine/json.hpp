@@ -55,5 +55,11 @@ ParseResult parse(std::string_view text);
 
 // Serialisation for the save file (plain JSON, no comments).
 std::string quote(std::string_view s);
+// A value as compact JSON, for members the save file carries without knowing them.
+std::string write(const Value& v);
+
+// Text from a file, fit for one log line: at most `max` bytes (cut at a character boundary,
+// with "..." after), control characters written as \xNN.
+std::string excerpt(std::string_view s, std::size_t max = 40);
 
 }  // namespace engine::json

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/save_store.hpp"
@@ -38,7 +39,8 @@ bool writeAll(int fd, std::string_view data, std::string& error) {
     return true;
 }
 
-bool readAll(int fd, std::string& out, std::string& error) {
+// Reads up to maxBytes + 1 bytes, so that a file that grew past the limit is noticed.
+bool readAll(int fd, std::size_t maxBytes, std::string& out, std::string& error) {
     char buf[16384];
     for (;;) {
         ssize_t n = retryEintr([&] { return ::read(fd, buf, sizeof buf); });
@@ -48,7 +50,34 @@ bool readAll(int fd, std::string& out, std::string& error) {
         }
         if (n == 0) return true;
         out.append(buf, std::size_t(n));
+        if (out.size() > maxBytes) {
+            error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+            return false;
+        }
     }
+}
+
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// A save is a regular file of bounded size; reading anything else could block for ever (a
+// FIFO) or never end (/dev/zero).
+bool readable(const struct stat& st, std::size_t maxBytes, std::string& error) {
+    if (!S_ISREG(st.st_mode)) {
+        error = "it is " + kindOf(st.st_mode) + ", not a file";
+        return false;
+    }
+    if (std::uintmax_t(st.st_size) > maxBytes) {
+        error = "it is " + std::to_string(st.st_size) + " bytes, more than a save can be (" + std::to_string(maxBytes) + ")";
+        return false;
+    }
+    return true;
 }
 
 // Closes fd, keeping the first error; close() can report a write that failed late (NFS).
@@ -58,6 +87,11 @@ bool closeKeepingError(int fd, bool ok, std::string& error) {
         return false;
     }
     return ok;
+}
+
+bool isFolder(const std::filesystem::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 class PosixFileSystem final : public FileSystem {
@@ -70,27 +104,48 @@ public:
     }
 
     bool createDirectories(const std::filesystem::path& dir, std::string& error) override {
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        if (ec) error = "create folder: " + ec.message();
-        return !ec;
+        std::filesystem::path made;
+        for (const auto& part : dir) {
+            made /= part;
+            if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST || isFolder(made)) continue;
+            error = "create folder " + made.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        if (isFolder(dir)) return true;
+        error = "create folder: " + dir.string() + " is not a folder";
+        return false;
     }
 
-    std::optional<std::string> readFile(const std::filesystem::path& p, std::string& error) override {
-        int fd = retryEintr([&] { return ::open(p.c_str(), O_RDONLY | O_CLOEXEC); });
+    std::optional<std::string> readFile(const std::filesystem::path& p, std::size_t maxBytes, std::string& error) override {
+        // The type is checked before opening (opening a device can do things) and again on what
+        // was opened; O_NONBLOCK keeps a FIFO that appeared in between from holding the open.
+        struct stat st;
+        if (::stat(p.c_str(), &st) != 0) {
+            error = failure("stat");
+            return std::nullopt;
+        }
+        if (!readable(st, maxBytes, error)) return std::nullopt;
+        int fd = retryEintr([&] { return ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); });
         if (fd < 0) {
             error = failure("open");
             return std::nullopt;
         }
         std::string data;
-        bool ok = readAll(fd, data, error);
+        bool ok = ::fstat(fd, &st) == 0 || (error = failure("fstat"), false);
+        ok = ok && readable(st, maxBytes, error) && readAll(fd, maxBytes, data, error);
         ::close(fd);
         if (!ok) return std::nullopt;
         return data;
     }
 
     bool writeFileSynced(const std::filesystem::path& p, std::string_view data, std::string& error) override {
-        int fd = retryEintr([&] { return ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+        // O_EXCL fails on anything at p, a link included, so no link is ever followed; what is
+        // there is removed and the file made new (its mode is set only by a new file, too).
+        auto create = [&] {
+            return retryEintr([&] { return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
+        };
+        int fd = create();
+        if (fd < 0 && errno == EEXIST && ::unlink(p.c_str()) == 0) fd = create();
         if (fd < 0) {
             error = failure("open");
             return false;

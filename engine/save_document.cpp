@@ -5,18 +5,12 @@
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/json.hpp"
 
 namespace engine {
 namespace {
-
-using nlohmann::json;
-
-// Thrown inside the reader only; parseSaveDocument turns it into a SaveDocumentError.
-struct ShapeError {
-    std::string reason;
-};
-
-[[noreturn]] void fail(std::string reason) { throw ShapeError{std::move(reason)}; }
 
 // A float as the shortest decimal that reads back as the same float, so a position of 12.3
 // is saved as 12.3 rather than 12.300000190734863.
@@ -29,88 +23,119 @@ double tidyNumber(float f) {
     return static_cast<float>(d) == f ? d : static_cast<double>(f);
 }
 
-float readCoordinate(const json& v, const std::string& where) {
-    if (!v.is_number()) fail(where + " is not a number");
-    double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) fail(where + " is out of range");
-    return static_cast<float>(d);
+// ---- Reading ----
+
+namespace ej = engine::json;
+
+std::string lineOf(const ej::Value& v) { return "line " + std::to_string(v.line) + ": "; }
+
+// A value from the file as a log line may show it: short, whatever the file holds.
+std::string shown(const ej::Value& v) {
+    if (v.isNumber()) return ej::write(v);
+    if (v.isString()) return "\"" + ej::excerpt(v.string) + "\"";
+    if (v.isBool()) return v.boolean ? "true" : "false";
+    return v.kindName();
 }
 
-ObjectState readState(const json& v, const std::string& where) {
-    if (!v.is_object()) fail(where + " is not an object");
-    auto active = v.find("active");
-    if (active == v.end()) fail(where + " has no \"active\"");
-    if (!active->is_boolean()) fail(where + ".active is not true or false");
-    ObjectState state{active->get<bool>(), std::nullopt};
-    auto pos = v.find("pos");
-    if (pos != v.end()) {
-        if (!pos->is_array() || pos->size() != 2) fail(where + ".pos is not a pair [x, y]");
-        state.position = Vec2{readCoordinate((*pos)[0], where + ".pos[0]"),
-                              readCoordinate((*pos)[1], where + ".pos[1]")};
+// Reads what it can and lists what it leaves out: one bad entry costs that entry only.
+class Reader {
+public:
+    ReadSaveDocument read(const ej::Value& root) {
+        keys(root, root.find("keys"));
+        scenes(root, root.find("scenes"));
+        for (const auto& [name, value] : root.members) {
+            if (name != "version" && name != "keys" && name != "scenes") out_.doc.unknown.emplace_back(name, ej::write(value));
+        }
+        return std::move(out_);
     }
-    return state;
-}
 
-ObjectStates readScene(const json& v, const std::string& where) {
-    if (!v.is_object()) fail(where + " is not an object");
-    ObjectStates states;
-    for (auto& [name, state] : v.items()) states.emplace(name, readState(state, where + "." + name));
-    return states;
-}
+private:
+    void drop(const ej::Value& v, std::string what) { out_.dropped.push_back(lineOf(v) + what); }
 
-std::set<std::string, std::less<>> readKeys(const json& v) {
-    if (!v.is_array()) fail("\"keys\" is not a list");
-    std::set<std::string, std::less<>> keys;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_string()) fail("keys[" + std::to_string(i) + "] is not a string");
-        keys.insert(v[i].get<std::string>());
-    }
-    return keys;
-}
-
-const json& member(const json& root, const char* name) {
-    auto it = root.find(name);
-    if (it == root.end()) fail(std::string("there is no \"") + name + "\"");
-    return *it;
-}
-
-void checkVersion(const json& v) {
-    if (!v.is_number_integer() || v.get<long long>() != SaveDocument::kVersion) {
-        fail("version is " + v.dump() + ", this game reads version " + std::to_string(SaveDocument::kVersion));
-    }
-}
-
-SaveDocument readDocument(const json& root) {
-    if (!root.is_object()) fail("the document is not a JSON object");
-    checkVersion(member(root, "version"));
-    SaveDocument doc;
-    doc.keys = readKeys(member(root, "keys"));
-    const json& scenes = member(root, "scenes");
-    if (!scenes.is_object()) fail("\"scenes\" is not an object");
-    for (auto& [name, scene] : scenes.items()) {
-        ObjectStates states = readScene(scene, "scenes." + name);
-        if (!states.empty()) doc.scenes.emplace(name, std::move(states));
-    }
-    return doc;
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
-// They quote the bytes last read, which in a broken file can be anything, and log lines are
-// UTF-8: bytes outside printable ASCII are written as \xNN.
-std::string parseErrorText(const json::parse_error& e) {
-    std::string_view what = e.what();
-    auto bracket = what.find("] ");
-    if (bracket != std::string_view::npos) what.remove_prefix(bracket + 2);
-    std::string text;
-    for (unsigned char c : what) {
-        if (c >= 0x20 && c < 0x7f) {
-            text += char(c);
-        } else {
-            static const char hex[] = "0123456789abcdef";
-            text += {'\\', 'x', hex[c >> 4], hex[c & 15]};
+    void keys(const ej::Value& root, const ej::Value* list) {
+        if (!list) return drop(root, "there is no \"keys\"");
+        if (!list->isArray()) return drop(*list, "\"keys\" is not a list");
+        for (std::size_t i = 0; i < list->array.size(); ++i) {
+            const ej::Value& key = list->array[i];
+            if (key.isString()) out_.doc.keys.insert(key.string);
+            else drop(key, "keys[" + std::to_string(i) + "] is not a string");
         }
     }
-    return text;
+
+    void scenes(const ej::Value& root, const ej::Value* scenes) {
+        if (!scenes) return drop(root, "there is no \"scenes\"");
+        if (!scenes->isObject()) return drop(*scenes, "\"scenes\" is not an object");
+        for (const auto& [name, scene] : scenes->members) {
+            const std::string where = "scenes." + ej::excerpt(name);
+            if (!scene.isObject()) {
+                drop(scene, where + " is not an object");
+                continue;
+            }
+            ObjectStates states;
+            for (const auto& [object, state] : scene.members) {
+                UnknownMembers unknown;
+                std::optional<ObjectState> s = objectState(state, where + "." + ej::excerpt(object), unknown);
+                if (!s) continue;
+                states.emplace(object, *s);
+                if (!unknown.empty()) out_.doc.unknownFields[name][object] = std::move(unknown);
+            }
+            if (!states.empty()) out_.doc.scenes.emplace(name, std::move(states));
+        }
+    }
+
+    std::optional<ObjectState> objectState(const ej::Value& v, const std::string& where, UnknownMembers& unknown) {
+        if (!v.isObject()) return fault(v, where + " is not an object");
+        const ej::Value* active = v.find("active");
+        if (!active) return fault(v, where + " has no \"active\"");
+        if (!active->isBool()) return fault(*active, where + ".active is not true or false");
+        ObjectState state{active->boolean, std::nullopt};
+        if (const ej::Value* pos = v.find("pos")) {
+            if (!pos->isArray() || pos->array.size() != 2) return fault(*pos, where + ".pos is not a pair [x, y]");
+            for (int i = 0; i < 2; ++i) {
+                if (!coordinate(pos->array[i])) return fault(*pos, where + ".pos[" + std::to_string(i) + "] is out of range");
+            }
+            state.position = Vec2{float(pos->array[0].number), float(pos->array[1].number)};
+        }
+        for (const auto& [name, value] : v.members) {
+            if (name != "active" && name != "pos") unknown.emplace_back(name, ej::write(value));
+        }
+        return state;
+    }
+
+    // A number a float holds (the parser has already refused what a double cannot).
+    static bool coordinate(const ej::Value& v) {
+        return v.isNumber() && std::fabs(v.number) <= std::numeric_limits<float>::max();
+    }
+
+    std::nullopt_t fault(const ej::Value& v, std::string what) {
+        drop(v, std::move(what));
+        return std::nullopt;
+    }
+
+    ReadSaveDocument out_;
+};
+
+// What makes a whole file unreadable: not JSON, not an object, not this game's version.
+std::optional<std::string> documentError(const ej::ParseResult& parsed) {
+    if (!parsed.ok) return "line " + std::to_string(parsed.line) + ": " + parsed.error;
+    const ej::Value& root = parsed.value;
+    if (!root.isObject()) return lineOf(root) + "the document is not a JSON object";
+    const ej::Value* version = root.find("version");
+    if (!version) return lineOf(root) + "there is no \"version\"";
+    if (!version->isNumber() || version->number != SaveDocument::kVersion) {
+        return lineOf(*version) + "version is " + shown(*version) + ", this game reads version " +
+               std::to_string(SaveDocument::kVersion);
+    }
+    return std::nullopt;
+}
+
+// ---- Writing ----
+
+const UnknownMembers* unknownFieldsOf(const SaveDocument& doc, std::string_view scene, std::string_view object) {
+    auto s = doc.unknownFields.find(scene);
+    if (s == doc.unknownFields.end()) return nullptr;
+    auto o = s->second.find(object);
+    return o == s->second.end() ? nullptr : &o->second;
 }
 
 // The file is written straight from the sorted maps, in one pass, laid out as a JSON
@@ -125,9 +150,12 @@ public:
         out_ += ",\n\t\"keys\": ";
         list(doc.keys, "\t\t", "\t", [&](const std::string& key) { string(key); });
         out_ += ",\n\t\"scenes\": ";
-        map(doc.scenes, "\t\t", "\t", [&](const ObjectStates& states) {
-            map(states, "\t\t\t", "\t\t", [&](const ObjectState& state) { objectState(state); });
+        map(doc.scenes, "\t\t", "\t", [&](const std::string& scene, const ObjectStates& states) {
+            map(states, "\t\t\t", "\t\t", [&](const std::string& object, const ObjectState& state) {
+                objectState(state, unknownFieldsOf(doc, scene, object));
+            });
         });
+        unknown(doc.unknown, "\t");
         out_ += "\n}\n";
     }
 
@@ -164,7 +192,7 @@ private:
             out_ += indent;
             string(name);
             out_ += ": ";
-            each(value);
+            each(name, value);
             sep = ',';
         }
         out_ += '\n';
@@ -172,7 +200,7 @@ private:
         out_ += '}';
     }
 
-    void objectState(const ObjectState& state) {
+    void objectState(const ObjectState& state, const UnknownMembers* fields) {
         out_ += "{\n\t\t\t\t\"active\": ";
         out_ += state.active ? "true" : "false";
         if (state.position) {
@@ -182,7 +210,19 @@ private:
             number(state.position->y);
             out_ += "\n\t\t\t\t]";
         }
+        if (fields) unknown(*fields, "\t\t\t\t");
         out_ += "\n\t\t\t}";
+    }
+
+    // Members carried as read, each after the ones this game writes, as compact JSON.
+    void unknown(const UnknownMembers& members, const char* indent) {
+        for (const auto& [name, json] : members) {
+            out_ += ",\n";
+            out_ += indent;
+            string(name);
+            out_ += ": ";
+            out_ += json;
+        }
     }
 
     // Names are nearly always plain ASCII and written as they are; anything else (escapes,
@@ -209,6 +249,7 @@ private:
     std::string& out_;
 };
 
+
 }  // namespace
 
 std::string toJson(const SaveDocument& doc) {
@@ -220,18 +261,10 @@ std::string toJson(const SaveDocument& doc) {
     return out;
 }
 
-std::variant<SaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return SaveDocumentError{parseErrorText(e)};
-    }
-    try {
-        return readDocument(root);
-    } catch (const ShapeError& e) {
-        return SaveDocumentError{e.reason};
-    }
+std::variant<ReadSaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {
+    ej::ParseResult parsed = ej::parse(text);
+    if (auto error = documentError(parsed)) return SaveDocumentError{std::move(*error)};
+    return Reader().read(parsed.value);
 }
 
 }  // namespace engine

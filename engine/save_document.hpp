@@ -7,27 +7,46 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/save_store.hpp"
 
 namespace engine {
+
+// Members this game does not know (name, compact JSON), in file order. A save written by a
+// newer game, or mended by hand, keeps them through every rewrite.
+using UnknownMembers = std::vector<std::pair<std::string, std::string>>;
 
 struct SaveDocument {
     static constexpr int kVersion = 1;
 
     std::set<std::string, std::less<>> keys;
     std::map<std::string, ObjectStates, std::less<>> scenes;  // no scene with an empty map
+    UnknownMembers unknown;  // beside "version", "keys" and "scenes"
+    // Fields of object states beside "active" and "pos", by scene and object; they go with
+    // their object's state and are dropped with it.
+    std::map<std::string, std::map<std::string, UnknownMembers, std::less<>>, std::less<>> unknownFields;
 
     friend bool operator==(const SaveDocument&, const SaveDocument&) = default;
 };
 
-// Why a file's text is not a save document, in words for the log ("keys[2] is not a string").
+// Why a file's text is not a save document, in words for the log ("line 3: version is 2, ...").
 struct SaveDocumentError {
     std::string reason;
 };
 
+// A document read from a file, and the entries of the file that were not valid and are left
+// out ("line 4: keys[1] is not a string").
+struct ReadSaveDocument {
+    SaveDocument doc;
+    std::vector<std::string> dropped;
+};
+
 std::string toJson(const SaveDocument& doc);
-std::variant<SaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text);
+// A text that is not JSON, not an object or not of this version is an error; anything else
+// is read, keeping every valid key and object state.
+std::variant<ReadSaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text);
 
 }  // namespace engine

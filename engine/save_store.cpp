@@ -108,6 +108,15 @@ void reportDroppedPosition(std::string_view scene, std::string_view object) {
 
 std::string attempts(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " failed attempt" : " failed attempts"); }
 
+// The entries left out of a file, for one log line: the first few, and how many more.
+std::string listed(const std::vector<std::string>& dropped) {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < dropped.size() && i < kShown; ++i) text += (i ? "; " : "") + dropped[i];
+    if (dropped.size() > kShown) text += "; and " + std::to_string(dropped.size() - kShown) + " more";
+    return text;
+}
+
 }  // namespace
 
 struct SaveStore::Impl {
@@ -147,13 +156,15 @@ struct SaveStore::Impl {
     void writerLoop();
     bool run(const ChangeList& changes);
     bool writeDocument(const SaveDocument& saved);
+    bool writeTemp(std::string_view text, std::string& error);
     bool failBeforeReplace(const std::string& step, const std::string& error);
     bool removeFile();
     void reportFailure(const std::string& message);
     void reportSuccess();
 
-    std::variant<SaveDocument, SaveDocumentError> readSaved();
+    void openExisting();
     bool moveAside(const std::string& reason);
+    bool keepCopy(const std::string& text, const std::vector<std::string>& dropped);
     std::optional<std::filesystem::path> freeBrokenName();
 };
 
@@ -225,7 +236,7 @@ bool SaveStore::Impl::run(const ChangeList& job) {
 // disk is either the previous document or the new one, whole.
 bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
     std::string error;
-    if (!fs->writeFileSynced(temp, toJson(saved), error)) return failBeforeReplace("writing " + temp.string(), error);
+    if (!writeTemp(toJson(saved), error)) return failBeforeReplace("writing " + temp.string(), error);
     if (!fs->rename(temp, file, error)) return failBeforeReplace("renaming " + temp.string() + " over it", error);
     if (!fs->syncDirectory(dir, error)) {
         reportFailure("Saved " + file.string() + " but syncing the folder " + dir.string() + " failed (" + error +
@@ -234,6 +245,20 @@ bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
     }
     ++completed;
     reportSuccess();
+    return true;
+}
+
+bool SaveStore::Impl::writeTemp(std::string_view text, std::string& error) {
+    if (fs->writeFileSynced(temp, text, error)) return true;
+    if (fs->exists(dir)) return false;
+    // The folder was removed while the game ran; without it every later save would fail too.
+    std::string folderError;
+    if (!fs->createDirectories(dir, folderError)) {
+        error += "; the folder is gone and could not be made again (" + folderError + ")";
+        return false;
+    }
+    if (!fs->writeFileSynced(temp, text, error)) return false;
+    logInfo("The save folder " + dir.string() + " had gone; made it again");
     return true;
 }
 
@@ -279,11 +304,23 @@ void SaveStore::Impl::reportSuccess() {
 
 // ---- Opening ----
 
-std::variant<SaveDocument, SaveDocumentError> SaveStore::Impl::readSaved() {
+void SaveStore::Impl::openExisting() {
     std::string error;
-    std::optional<std::string> text = fs->readFile(file, error);
-    if (!text) return SaveDocumentError{"it cannot be read: " + error};
-    return parseSaveDocument(*text);
+    std::optional<std::string> text = fs->readFile(file, kMaxFileBytes, error);
+    if (!text) {
+        writable = moveAside("it cannot be read: " + error);
+        return;
+    }
+    auto read = parseSaveDocument(*text);
+    if (auto* broken = std::get_if<SaveDocumentError>(&read)) {
+        writable = moveAside(broken->reason);
+        return;
+    }
+    auto& [saved, dropped] = std::get<ReadSaveDocument>(read);
+    doc = std::move(saved);
+    writable = dropped.empty() || keepCopy(*text, dropped);
+    // The next save writes the document without the entries left out.
+    if (!dropped.empty()) ++changes;
 }
 
 // The broken file is kept for whoever wants to look at it (or mend it by hand), under a name
@@ -297,6 +334,22 @@ bool SaveStore::Impl::moveAside(const std::string& reason) {
         return true;
     }
     logError("Save file " + file.string() + " is broken (" + reason + ") and could not be moved aside (" + error +
+             "); progress is kept in memory only and nothing will be written to " + file.string() + " this session");
+    return false;
+}
+
+// The file stays where it is until the next save replaces it, so a kill before then loses
+// nothing; the copy keeps what was left out.
+bool SaveStore::Impl::keepCopy(const std::string& text, const std::vector<std::string>& dropped) {
+    const std::string what = "Save file " + file.string() + " has entries that are not valid (" + listed(dropped) + ")";
+    std::string error = "no free backup name";
+    std::optional<std::filesystem::path> target = freeBrokenName();
+    if (target && fs->writeFileSynced(*target, text, error) && fs->syncDirectory(dir, error)) {
+        logError(what + "; they are left out and everything else is kept; the file as it was is copied to " +
+                 target->string());
+        return true;
+    }
+    logError(what + " and a copy of it could not be kept (" + error +
              "); progress is kept in memory only and nothing will be written to " + file.string() + " this session");
     return false;
 }
@@ -340,17 +393,12 @@ void SaveStore::open() {
         logError("Could not create the save folder " + d.dir.string() + " (" + error + "); saving will keep trying");
     }
     if (d.fs->exists(d.file)) {
-        auto saved = d.readSaved();
-        if (auto* doc = std::get_if<SaveDocument>(&saved)) {
-            d.doc = std::move(*doc);
-            d.writable = true;
-        } else {
-            d.writable = d.moveAside(std::get<SaveDocumentError>(saved).reason);
-        }
+        d.openExisting();
     } else {
         d.writable = true;
     }
-    // The writer starts the session from the document as read; this alone writes nothing.
+    // The writer starts the session from the document as read; this alone writes nothing
+    // unless entries were left out of the file (openExisting marks that as a change).
     d.outbox.push_back({Change::Kind::Reset, {}, {}, {}, nullptr, std::make_shared<const SaveDocument>(d.doc)});
 }
 

@@ -6,8 +6,10 @@
 // keeps its own copy of the document and is handed only what changed. Every write replaces the file atomically (temp file, fsync,
 // rename, fsync of the folder), so the file on disk is always one whole document. A file that
 // cannot be read is moved aside under a timestamped name, an error line names it, and the
-// game goes on with an empty store.
+// game goes on with an empty store. A file that holds some entries that are not valid keeps
+// the rest: those entries are left out, and a copy of the file as it was is kept aside.
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -28,9 +30,14 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual bool exists(const std::filesystem::path& p) = 0;
+    // Folders it makes are private to the user.
     virtual bool createDirectories(const std::filesystem::path& dir, std::string& error) = 0;
-    virtual std::optional<std::string> readFile(const std::filesystem::path& p, std::string& error) = 0;
-    // Creates or truncates, writes everything and fsyncs the file.
+    // The whole of a regular file of at most maxBytes. Anything else (a folder, a FIFO, a
+    // device, a larger file) is refused without reading it.
+    virtual std::optional<std::string> readFile(const std::filesystem::path& p, std::size_t maxBytes,
+                                                std::string& error) = 0;
+    // Makes p a new file, private to the user, writes everything and fsyncs it. Whatever
+    // stood at p (a file left by a kill, a symbolic link) is removed, never written through.
     virtual bool writeFileSynced(const std::filesystem::path& p, std::string_view data, std::string& error) = 0;
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) = 0;
     virtual bool syncDirectory(const std::filesystem::path& dir, std::string& error) = 0;
@@ -51,6 +58,9 @@ using ObjectStates = std::map<std::string, ObjectState, std::less<>>;
 class SaveStore {
 public:
     static constexpr const char* kFileName = "SaveFile.es3";
+    // The game's saves are tens of kilobytes; a larger file is not one of them, and reading it
+    // would cost memory without bound.
+    static constexpr std::size_t kMaxFileBytes = 4 << 20;
 
     // fs: null for the real file system.
     explicit SaveStore(std::filesystem::path dir, std::shared_ptr<FileSystem> fs = nullptr);
@@ -59,6 +69,7 @@ public:
     SaveStore& operator=(const SaveStore&) = delete;
 
     // Reads the file if there is one. A broken file is moved aside and the store starts empty.
+    // Members and fields of the file that this game does not know are written back as read.
     void open();
 
     // Progress keys: stored only as true, tested by presence.

@@ -9,9 +9,9 @@
 namespace platform {
 
 GameApp::GameApp(const AppOptions& options, std::filesystem::path saveDir, engine::Device& device,
-                 engine::AudioOut& audio, engine::AdsSdk* ads)
+                 engine::AudioOut& audio, engine::AdsSdk* ads, std::shared_ptr<engine::FileSystem> files)
     : options_(options), loader_(options.scenesDir, options.assetsDir),
-      save_(std::make_unique<engine::SaveStore>(std::move(saveDir))) {
+      save_(std::make_unique<engine::SaveStore>(std::move(saveDir), std::move(files))) {
     services_ = {&device, &audio, ads, save_.get()};
     // The links and ad units come from the data folder the game runs from (--data).
     game::useSettingsFile(options.dataDir / "config" / "settings.json");

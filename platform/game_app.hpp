@@ -16,9 +16,10 @@ namespace platform {
 class GameApp {
 public:
     // The ads SDK may be created after the engine (the simulated network needs it): pass it
-    // through setAds() before the first frame.
+    // through setAds() before the first frame. files: the save store's, null for the real ones.
     GameApp(const AppOptions& options, std::filesystem::path saveDir, engine::Device& device,
-            engine::AudioOut& audio, engine::AdsSdk* ads = nullptr);
+            engine::AudioOut& audio, engine::AdsSdk* ads = nullptr,
+            std::shared_ptr<engine::FileSystem> files = nullptr);
     ~GameApp();
 
     void setAds(engine::AdsSdk& ads);

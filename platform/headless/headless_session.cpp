@@ -4,8 +4,9 @@
 
 namespace platform::harness {
 
-HeadlessSession::HeadlessSession(const AppOptions& options, std::filesystem::path saveDir)
-    : options_(options), saveDir_(std::move(saveDir)) {
+HeadlessSession::HeadlessSession(const AppOptions& options, std::filesystem::path saveDir,
+                                 std::shared_ptr<engine::FileSystem> files)
+    : options_(options), saveDir_(std::move(saveDir)), files_(std::move(files)) {
     nextLanguage_ = options.lang.value_or(device_.language);
     setOnline(!options.offline);
 }
@@ -17,7 +18,7 @@ HeadlessSession::~HeadlessSession() {
 bool HeadlessSession::start(const std::string& scene) {
     if (running()) kill();
     device_.language = nextLanguage_;
-    app_ = std::make_unique<GameApp>(options_, saveDir_, device_, audio_);
+    app_ = std::make_unique<GameApp>(options_, saveDir_, device_, audio_, nullptr, files_);
     ads_ = std::make_unique<engine::SimulatedAdNetwork>(app_->engine());
     ads_->setMode(adMode_);
     app_->setAds(*ads_);

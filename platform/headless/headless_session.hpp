@@ -21,7 +21,9 @@ inline constexpr double kFrameSeconds = 1.0 / 60;
 
 class HeadlessSession {
 public:
-    HeadlessSession(const AppOptions& options, std::filesystem::path saveDir);
+    // files: the save store's file operations, null for the real ones.
+    HeadlessSession(const AppOptions& options, std::filesystem::path saveDir,
+                    std::shared_ptr<engine::FileSystem> files = nullptr);
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
@@ -34,6 +36,8 @@ public:
     // Closes the app as a player would: the save on quit runs and is waited for.
     void quit();
     bool running() const { return app_ != nullptr; }
+    const std::filesystem::path& saveDir() const { return saveDir_; }
+    const AppOptions& options() const { return options_; }
 
     // Frames of 1/60 s. Before each, the ad network settles what is in flight, so that its
     // answers arrive in the same frame on every run.
@@ -61,6 +65,7 @@ public:
 private:
     AppOptions options_;
     std::filesystem::path saveDir_;
+    std::shared_ptr<engine::FileSystem> files_;
     engine::LogCapture capture_;
     engine::ScriptedDevice device_;
     HeadlessAudio audio_;

@@ -6,6 +6,9 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kTitleScene = "TitleScene";
+// Every view draws its way back out with the same arrow, whatever handler it calls (some
+// close-ups go back with a plain Pushto... move, such as the record and the book).
+constexpr std::string_view kBackArrowSprite = "arrow_back.svg";
 
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -36,6 +39,8 @@ BackRank backRankOfHandler(std::string_view handler) {
 
 BackRank backRankOf(const engine::Button& button) {
     BackRank rank = BackRank::None;
+    const engine::Image* image = button.object().get<engine::Image>();
+    if (image && endsWith(image->sprite.path, kBackArrowSprite)) rank = BackRank::Back;
     for (const engine::HandlerRef& ref : button.onClick.persistent()) rank = std::max(rank, backRankOfHandler(ref.handler));
     return rank;
 }

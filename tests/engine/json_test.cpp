@@ -9,6 +9,8 @@
 using engine::json::parse;
 using engine::json::quote;
 using engine::json::Value;
+using engine::json::excerpt;
+using engine::json::write;
 
 namespace {
 
@@ -16,7 +18,7 @@ struct BadText {
     const char* what;
     std::string text;
     int line;
-    const char* error;
+    std::string error;
 };
 
 const BadText kBadTexts[] = {
@@ -50,6 +52,18 @@ const BadText kBadTexts[] = {
     {"overlong UTF-8", "\"\xE0\x80\xAF\"", 1, "invalid UTF-8 in string"},
     {"list cut by end of file", "[1,", 1, "expected a value, found end of file"},
     {"nested too deep", std::string(300, '['), 1, "nested deeper than 256 levels"},
+    // What a message quotes from the file is short, however long the text there.
+    {"long number", "[" + std::string(100000, '9') + "]", 1, "number '" + std::string(40, '9') + "...' is out of range"},
+    {"long bad number", "[1" + std::string(100000, 'x') + "]", 1, "bad number '1" + std::string(39, 'x') + "...'"},
+    {"long word", "[" + std::string(100000, 'w') + "]", 1, "expected a value, found '" + std::string(40, 'w') + "...'"},
+    {"long key repeated", "{\"" + std::string(100000, 'k') + "\":1,\"" + std::string(100000, 'k') + "\":2}", 1,
+     "duplicate key '" + std::string(40, 'k') + "...' (first on line 1)"},
+    {"duplicate key in a large object", "{" + [] {
+         std::string members;
+         for (int i = 0; i < 100; ++i) members += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",\n";
+         return members;
+     }() + "\"k3\": 0}", 101, "duplicate key 'k3' (first on line 4)"},
+    {"control characters in a key", "{\"a\\u001b[2Jb\" 1}", 1, "expected ':' after key 'a\\x1B[2Jb', found '1'"},
 };
 
 void PrintTo(const BadText& b, std::ostream* os) { *os << b.what; }
@@ -164,4 +178,31 @@ TEST(JsonQuote, EveryByteSurvivesARoundTrip) {
     auto r = parse(quote(all));
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.value.string, all);
+}
+
+TEST(JsonWrite, GivesCompactJsonThatReadsBackTheSame) {
+    const std::string text = "{\"a\":[1,-2.5,1e+300,true,false,null],\"b\":{\"c\":\"x\\\"y\\u0001\\u00e9\"},\"d\":[],\"e\":{}}";
+    auto r = parse(text);
+    ASSERT_TRUE(r.ok) << r.error;
+    const std::string written = write(r.value);
+    EXPECT_EQ(written, "{\"a\":[1,-2.5,1e+300,true,false,null],\"b\":{\"c\":\"x\\\"y\\u0001\xC3\xA9\"},\"d\":[],\"e\":{}}");
+    auto again = parse(written);
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(write(again.value), written);
+}
+
+TEST(JsonExcerpt, CutsAtACharacterAndEscapesControls) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"short", "short"},
+        {std::string(40, 'a'), std::string(40, 'a')},
+        {std::string(41, 'a'), std::string(40, 'a') + "..."},
+        // A three-byte character that would straddle the cut is left out whole.
+        {std::string(39, 'a') + "\xE3\x81\x82", std::string(39, 'a') + "..."},
+        {std::string(37, 'a') + "\xE3\x81\x82" + "b", std::string(37, 'a') + "\xE3\x81\x82..."},
+        {"a\nb\x1B[0m\x7F", "a\\x0Ab\\x1B[0m\\x7F"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(excerpt(c.in), c.out) << c.in;
 }

@@ -18,7 +18,7 @@ class ReadOnlyFileSystem final : public FileSystem {
 public:
     bool exists(const fs::path&) override { return false; }
     bool createDirectories(const fs::path&, std::string&) override { return true; }
-    std::optional<std::string> readFile(const fs::path&, std::string& error) override {
+    std::optional<std::string> readFile(const fs::path&, std::size_t, std::string& error) override {
         error = "open: No such file or directory";
         return std::nullopt;
     }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -50,12 +53,12 @@ public:
     bool createDirectories(const fs::path& dir, std::string& error) override {
         return real_->createDirectories(dir, error);
     }
-    std::optional<std::string> readFile(const fs::path& p, std::string& error) override {
+    std::optional<std::string> readFile(const fs::path& p, std::size_t maxBytes, std::string& error) override {
         if (take(Fault::Read)) {
             error = "read: Input/output error";
             return std::nullopt;
         }
-        return real_->readFile(p, error);
+        return real_->readFile(p, maxBytes, error);
     }
     // A failing write still leaves what reached the disk: nothing, half, or all of it.
     bool writeFileSynced(const fs::path& p, std::string_view data, std::string& error) override {
@@ -431,9 +434,16 @@ TEST_F(SaveStoreTest, RepeatedFailureIsLoggedOnce) {
 
 // ---- A broken file is moved aside ----
 
+// A log line shows at most a short excerpt of what the file holds, and none of its raw bytes.
+void expectFitForOneLogLine(const std::string& line) {
+    EXPECT_LT(line.size(), 600u) << line.substr(0, 600);
+    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](unsigned char ch) { return ch >= 0x20 && ch < 0x7f; }))
+        << "the file's bytes must not reach the log raw: " << line.substr(0, 600);
+}
+
 struct BrokenFile {
     const char* name;
-    const char* content;
+    std::string content;
     const char* reason;  // part of the error line
     bool unreadable = false;
 };
@@ -450,42 +460,315 @@ TEST_P(SaveStoreBrokenFile, IsMovedAsideAndAFreshSaveStarts) {
     EXPECT_EQ(store->objectState("GameScene", "Door"), nullptr);
     const auto broken = brokenCopies();
     ASSERT_EQ(broken.size(), 1u);
-    EXPECT_EQ(readText(broken[0]), c.content);
+    EXPECT_TRUE(readText(broken[0]) == c.content);
     ASSERT_EQ(errors().size(), 1u);
     const std::string line = errors()[0];
-    EXPECT_NE(line.find(file().string()), std::string::npos) << line;
-    EXPECT_NE(line.find(broken[0].string()), std::string::npos) << line;
-    EXPECT_NE(line.find(c.reason), std::string::npos) << line;
-    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](unsigned char ch) { return ch >= 0x20 && ch < 0x7f; }))
-        << "the file's bytes must not reach the log raw: " << line;
+    EXPECT_NE(line.find(file().string()), std::string::npos) << line.substr(0, 600);
+    EXPECT_NE(line.find(broken[0].string()), std::string::npos) << line.substr(0, 600);
+    EXPECT_NE(line.find(c.reason), std::string::npos) << line.substr(0, 600);
+    expectFitForOneLogLine(line);
 
     store->setKey("Gotgamestart");
     store->flush();
     EXPECT_EQ(keysOnDisk(), Strings{"Gotgamestart"});
-    EXPECT_EQ(readText(broken[0]), c.content);
+    EXPECT_TRUE(readText(broken[0]) == c.content);
 }
+
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, SaveStoreBrokenFile,
     ::testing::Values(
-        BrokenFile{"Garbage", "\x89PNG not a save", "parse error at line 1, column 1"},
-        BrokenFile{"Truncated", R"({"version":1,"keys":["Gota","Go)", "parse error at line 1, column 32"},
-        BrokenFile{"Empty", "", "unexpected end of input"},
-        BrokenFile{"NotAnObject", "[1, 2]", "not a JSON object"},
-        BrokenFile{"NoVersion", R"({"keys":[],"scenes":{}})", "no \"version\""},
-        BrokenFile{"NewerVersion", R"({"version":2,"keys":[],"scenes":{}})", "version is 2"},
-        BrokenFile{"KeysNotAList", R"({"version":1,"keys":{"Gota":true},"scenes":{}})", "\"keys\" is not a list"},
-        BrokenFile{"KeyNotAString", R"({"version":1,"keys":["Gota",3],"scenes":{}})", "keys[1] is not a string"},
-        BrokenFile{"ActiveNotABool", R"({"version":1,"keys":[],"scenes":{"S":{"Door":{"active":1}}}})",
-                   "scenes.S.Door.active is not true or false"},
-        BrokenFile{"PositionNotAPair", R"({"version":1,"keys":[],"scenes":{"S":{"Door":{"active":true,"pos":[1]}}}})",
-                   "scenes.S.Door.pos is not a pair"},
-        BrokenFile{"PositionTooLarge",
-                   R"({"version":1,"keys":[],"scenes":{"S":{"Door":{"active":true,"pos":[1e300,0]}}}})",
-                   "scenes.S.Door.pos[0] is out of range"},
+        BrokenFile{"Garbage", "\x89PNG not a save", "line 1: expected a value, found byte 0x89"},
+        BrokenFile{"Truncated", R"({"version":1,"keys":["Gota","Go)", "line 1: unterminated string"},
+        BrokenFile{"Empty", "", "line 1: the document is empty"},
+        BrokenFile{"NotAnObject", "[1, 2]", "line 1: the document is not a JSON object"},
+        BrokenFile{"NoVersion", R"({"keys":[],"scenes":{}})", "line 1: there is no \"version\""},
+        BrokenFile{"NewerVersion", "{\"version\":2,\n\"keys\":[],\"scenes\":{}}", "line 1: version is 2"},
+        BrokenFile{"VersionNotANumber", R"({"version":"one","keys":[],"scenes":{}})", "version is \"one\""},
+        BrokenFile{"NumberPastDoubleRange",
+                   R"({"version":1,"keys":["Gota"],"scenes":{"S":{"O":{"active":true,"pos":[1e400,0]}}}})",
+                   "line 1: number '1e400' is out of range"},
+        BrokenFile{"VersionNestedDeep", "{\"version\":" + nested(100000) + "}", "nested deeper than 256 levels"},
+        BrokenFile{"HugeVersion", "{\"version\":\"" + std::string(3 << 20, 'v') + "\"}",
+                   "version is \"vvvvvvvvvv"},
+        BrokenFile{"HugeNumber", "{\"version\":1" + std::string(3 << 20, '0') + "}", "is out of range"},
+        BrokenFile{"HugeKeyRepeated", "{\"" + std::string(1 << 20, 'k') + "\":1,\"" + std::string(1 << 20, 'k') + "\":2}",
+                   "duplicate key 'kkkkkkkkkk"},
+        BrokenFile{"ControlCharactersInAName", "{\"version\":1,\"ke\\u001b[31mys\" 5}", "after key 'ke\\x1B[31mys'"},
         BrokenFile{"Unreadable", R"({"version":1,"keys":["Gota"],"scenes":{}})",
                    "cannot be read: read: Input/output error", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What stands at the save path is not a file a save could be: it is refused by its type or
+// size before anything is read, and moved aside like a broken file.
+struct SpecialFile {
+    const char* name;
+    void (*make)(const fs::path& at);
+    const char* reason;
+};
+
+class SaveStoreSpecialFile : public SaveStoreTest, public ::testing::WithParamInterface<SpecialFile> {};
+
+long maxRssKb() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_P(SaveStoreSpecialFile, IsRefusedUnreadAndMovedAside) {
+    const SpecialFile& c = GetParam();
+    c.make(file());
+    struct stat before {};
+    ASSERT_EQ(lstat(file().c_str(), &before), 0);
+    const long rssBefore = maxRssKb();
+    auto store = openStore();
+    EXPECT_LT(maxRssKb() - rssBefore, 16 * 1024) << "KB more at the peak after opening";
+
+    EXPECT_TRUE(store->keys().empty());
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find(file().string()), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[0].find(c.reason), std::string::npos) << errors()[0];
+    const auto broken = brokenCopies();
+    ASSERT_EQ(broken.size(), 1u);
+    struct stat aside {};
+    ASSERT_EQ(lstat(broken[0].c_str(), &aside), 0);
+    EXPECT_EQ(aside.st_ino, before.st_ino) << "the thing itself is kept aside";
+
+    store->setKey("Gotgamestart");
+    store->flush();
+    EXPECT_EQ(keysOnDisk(), Strings{"Gotgamestart"});
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SaveStoreSpecialFile,
+    ::testing::Values(SpecialFile{"Fifo", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+                                  "cannot be read: it is a FIFO"},
+                      SpecialFile{"LinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+                                  "cannot be read: it is a character device"},
+                      SpecialFile{"Folder", [](const fs::path& at) { fs::create_directory(at); },
+                                  "cannot be read: it is a folder"},
+                      SpecialFile{"FiftyMegabytes",
+                                  [](const fs::path& at) {
+                                      writeText(at, R"({"version":1,"keys":[)");
+                                      fs::resize_file(at, 50 << 20);
+                                  },
+                                  "cannot be read: it is 52428800 bytes, more than a save can be"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A file with some bad entries keeps the rest ----
+
+struct KeptState {
+    const char* scene;
+    const char* object;
+    ObjectState state;
+};
+
+struct SalvagedFile {
+    const char* name;
+    const char* content;
+    Strings keys;                  // kept
+    std::vector<KeptState> kept;   // object states kept
+    Strings dropped;               // each named in the error line
+};
+
+class SaveStoreSalvage : public SaveStoreTest, public ::testing::WithParamInterface<SalvagedFile> {};
+
+TEST_P(SaveStoreSalvage, KeepsEveryValidEntryAndACopyOfTheFile) {
+    const SalvagedFile& c = GetParam();
+    writeText(file(), c.content);
+    auto store = openStore();
+
+    EXPECT_EQ(store->keys(), c.keys);
+    for (const KeptState& k : c.kept) EXPECT_EQ(stateOf(*store, k.scene, k.object), k.state) << k.scene << "/" << k.object;
+    ASSERT_EQ(errors().size(), 1u);
+    const std::string line = errors()[0];
+    EXPECT_NE(line.find(file().string()), std::string::npos) << line;
+    for (const std::string& d : c.dropped) EXPECT_NE(line.find(d), std::string::npos) << d << " in " << line;
+    expectFitForOneLogLine(line);
+    const auto copies = brokenCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(line.find(copies[0].string()), std::string::npos) << line;
+    EXPECT_EQ(readText(copies[0]), c.content);
+    // Until the next save the file is left as it was: a kill now loses nothing.
+    EXPECT_EQ(readText(file()), c.content);
+
+    EXPECT_TRUE(store->dirty());
+    store->flush();
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->keys(), c.keys);
+    for (const KeptState& k : c.kept) EXPECT_EQ(stateOf(*reopened, k.scene, k.object), k.state);
+    EXPECT_EQ(errors().size(), 1u) << "the rewritten file reads clean";
+    EXPECT_EQ(readText(copies[0]), c.content);
+}
+
+const ObjectState kShown{true, std::nullopt}, kHidden{false, std::nullopt};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SaveStoreSalvage,
+    ::testing::Values(
+        SalvagedFile{"PositionPastFloat",
+                     R"({"version":1,"keys":["Gota","Gotb"],"scenes":{"S":{
+                         "Ball":{"active":true,"pos":[1e39,0]},"Door":{"active":false},"Pin":{"active":true,"pos":[3,4]}}}})",
+                     {"Gota", "Gotb"},
+                     {{"S", "Door", kHidden}, {"S", "Pin", {true, Vec2{3, 4}}}},
+                     {"line 2: scenes.S.Ball.pos[0] is out of range"}},
+        SalvagedFile{"KeyNotAString", "{\"version\":1,\"keys\":[\"Gota\",\n3,\"Gotb\",null],\"scenes\":{}}",
+                     {"Gota", "Gotb"},
+                     {},
+                     {"line 2: keys[1] is not a string", "line 2: keys[3] is not a string"}},
+        SalvagedFile{"KeysNotAList", R"({"version":1,"keys":{"Gota":true},"scenes":{"S":{"Door":{"active":false}}}})",
+                     {},
+                     {{"S", "Door", kHidden}},
+                     {"line 1: \"keys\" is not a list"}},
+        SalvagedFile{"NoKeys", R"({"version":1,"scenes":{"S":{"Door":{"active":true}}}})",
+                     {},
+                     {{"S", "Door", kShown}},
+                     {"line 1: there is no \"keys\""}},
+        SalvagedFile{"ActiveNotABool",
+                     "{\"version\":1,\"keys\":[\"Gota\"],\"scenes\":{\"S\":{\n\"Door\":{\"active\":1},\n\"Lid\":{\"active\":false}}}}",
+                     {"Gota"},
+                     {{"S", "Lid", kHidden}},
+                     {"line 2: scenes.S.Door.active is not true or false"}},
+        SalvagedFile{"NoActive", R"({"version":1,"keys":["Gota"],"scenes":{"S":{"Door":{"pos":[1,2]},"Lid":{"active":true}}}})",
+                     {"Gota"},
+                     {{"S", "Lid", kShown}},
+                     {"scenes.S.Door has no \"active\""}},
+        SalvagedFile{"PositionNotAPair",
+                     R"({"version":1,"keys":["Gota"],"scenes":{"S":{"Door":{"active":true,"pos":[1]},"Lid":{"active":true}}}})",
+                     {"Gota"},
+                     {{"S", "Lid", kShown}},
+                     {"scenes.S.Door.pos is not a pair"}},
+        SalvagedFile{"StateNotAnObject", R"({"version":1,"keys":["Gota"],"scenes":{"S":{"Door":true,"Lid":{"active":false}}}})",
+                     {"Gota"},
+                     {{"S", "Lid", kHidden}},
+                     {"scenes.S.Door is not an object"}},
+        SalvagedFile{"SceneNotAnObject", R"({"version":1,"keys":["Gota"],"scenes":{"S":[],"T":{"Lid":{"active":false}}}})",
+                     {"Gota"},
+                     {{"T", "Lid", kHidden}},
+                     {"scenes.S is not an object"}},
+        SalvagedFile{"ScenesNotAnObject", R"({"version":1,"keys":["Gota"],"scenes":7})",
+                     {"Gota"},
+                     {},
+                     {"\"scenes\" is not an object"}},
+        SalvagedFile{"ManyBadKeys", R"({"version":1,"keys":["Gota",1,2,3,4,5,6,7,8,9],"scenes":{}})",
+                     {"Gota"},
+                     {},
+                     {"keys[1] is not a string", "keys[5] is not a string", "and 4 more"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What this game does not know is written back ----
+
+TEST_F(SaveStoreTest, UnknownMembersAndFieldsSurviveEveryRewrite) {
+    writeText(file(), R"({"version":1,"playTime":12.5,"keys":["Gota"],
+        "scenes":{"S":{"Door":{"active":true,"tint":"red","hinge":{"side":[1,{"a":null}]}},"Lid":{"active":true}}},
+        "cloud":{"id":"x\u00e9","rev":[1,2,3]}})");
+    const nlohmann::json playTime = 12.5, tint = "red", hinge = {{"side", {1, {{"a", nullptr}}}}},
+                         cloud = {{"id", "x\u00e9"}, {"rev", {1, 2, 3}}};
+    auto store = openStore();
+    EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(stateOf(*store, "S", "Door"), kShown);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        store->setKey("Got" + std::to_string(round));
+        store->updateObjectStates("S", {{"Door", {round == 0 ? false : true, std::nullopt}}, {"Lid", kHidden}});
+        store->flush();
+        const nlohmann::json disk = onDisk();
+        EXPECT_EQ(disk["playTime"], playTime);
+        EXPECT_EQ(disk["cloud"], cloud);
+        EXPECT_EQ(disk["scenes"]["S"]["Door"]["active"], round != 0);
+        EXPECT_EQ(disk["scenes"]["S"]["Door"]["tint"], tint);
+        EXPECT_EQ(disk["scenes"]["S"]["Door"]["hinge"], hinge);
+        EXPECT_EQ(disk["scenes"]["S"]["Lid"], nlohmann::json({{"active", false}}));
+        store = openStore();
+    }
+    EXPECT_EQ(store->keys(), (Strings{"Got0", "Got1", "Gota"}));
+    EXPECT_TRUE(errors().empty());
+}
+
+// ---- The temp file and the folder ----
+
+// Whatever stands at the temp file's name is replaced by a new file; nothing is written
+// through a link there.
+struct AtTempName {
+    const char* name;
+    void (*make)(const fs::path& temp, const fs::path& elsewhere);
+};
+
+class SaveStoreTempName : public SaveStoreTest, public ::testing::WithParamInterface<AtTempName> {};
+
+TEST_P(SaveStoreTempName, IsReplacedAndWhatItPointsToIsLeftAlone) {
+    const fs::path elsewhere = dir_ / "elsewhere";
+    fs::create_directory(elsewhere);
+    GetParam().make(temp(), elsewhere);
+    const auto before = [&] {
+        std::map<std::string, std::string> files;
+        for (auto& e : fs::directory_iterator(elsewhere)) files[e.path().filename()] = readText(e.path());
+        return files;
+    };
+    const auto untouched = before();
+
+    auto store = openStore();
+    store->setKey("Gota");
+    store->flush();
+    EXPECT_EQ(store->writesFailed(), 0u) << (errors().empty() ? "" : errors()[0]);
+    EXPECT_EQ(keysOnDisk(), Strings{"Gota"});
+    EXPECT_EQ(before(), untouched);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, SaveStoreTempName,
+    ::testing::Values(AtTempName{"LinkToAFile",
+                                 [](const fs::path& temp, const fs::path& elsewhere) {
+                                     writeText(elsewhere / "notes.txt", "the player's own notes");
+                                     fs::create_symlink(elsewhere / "notes.txt", temp);
+                                 }},
+                      AtTempName{"LinkToNowhere",
+                                 [](const fs::path& temp, const fs::path& elsewhere) {
+                                     fs::create_symlink(elsewhere / "made-through-the-link", temp);
+                                 }},
+                      AtTempName{"LeftByAKill",
+                                 [](const fs::path& temp, const fs::path&) { writeText(temp, R"({"version":1,"ke)"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+mode_t permissions(const fs::path& p) {
+    struct stat st {};
+    stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+TEST_F(SaveStoreTest, FolderRemovedWhileRunningIsMadeAgain) {
+    const fs::path folder = dir_ / "maple-attic";
+    SaveStore store(folder, files_);
+    store.open();
+    store.setKey("Gota");
+    store.flush();
+    fs::remove_all(folder);
+
+    store.setKey("Gotb");
+    store.flush();
+    EXPECT_EQ(store.writesFailed(), 0u) << (errors().empty() ? "" : errors()[0]);
+    EXPECT_TRUE(log_.contains("The save folder " + folder.string() + " had gone; made it again"));
+    SaveStore reopened(folder, files_);
+    reopened.open();
+    EXPECT_EQ(reopened.keys(), (Strings{"Gota", "Gotb"}));
+    EXPECT_EQ(permissions(folder), 0700u);
+}
+
+TEST_F(SaveStoreTest, FolderAndFileArePrivateToTheUser) {
+    const mode_t mask = umask(022);
+    const fs::path folder = dir_ / "share" / "maple-attic";
+    SaveStore store(folder, files_);
+    store.open();
+    store.setKey("Gota");
+    store.flush();
+    umask(mask);
+    EXPECT_EQ(permissions(dir_ / "share"), 0700u);
+    EXPECT_EQ(permissions(folder), 0700u);
+    EXPECT_EQ(permissions(store.filePath()), 0600u);
+}
 
 TEST_F(SaveStoreTest, SecondBrokenFileDoesNotReplaceTheFirst) {
     writeText(file(), "first broken");

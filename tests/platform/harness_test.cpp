@@ -332,11 +332,24 @@ TEST_F(HarnessRun, EndCheckRunsAfterTheLastLineAndCanFailTheRun) {
 }
 
 TEST_F(HarnessRun, UnreadableScriptIsReported) {
-    platform::AppOptions o;
-    o.script = dir_ / "missing.maple";
-    std::ostringstream out, err;
-    EXPECT_EQ(platform::runHeadless(o, out, err), 1);
-    EXPECT_NE(err.str().find("cannot read script " + (dir_ / "missing.maple").string()), std::string::npos) << err.str();
+    struct Case {
+        const char* name;
+        std::filesystem::path script;
+        const char* why;
+    };
+    std::filesystem::create_directory(dir_ / "scripts");
+    const Case cases[] = {
+        {"missing", dir_ / "missing.maple", "No such file or directory"},
+        {"a folder", dir_ / "scripts", "it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::AppOptions o;
+        o.script = c.script;
+        std::ostringstream out, err;
+        EXPECT_EQ(platform::runHeadless(o, out, err), 1);
+        EXPECT_NE(err.str().find("cannot read script " + c.script.string() + ": " + c.why), std::string::npos) << err.str();
+    }
 }
 
 }  // namespace harnesstest

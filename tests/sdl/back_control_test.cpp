@@ -229,3 +229,27 @@ TEST_F(BackKeyInTheHouse, LeavesThePantryDoorForTheKitchenShuttingTheDoor) {
     for (const char* closed : {"pandoor1", "panknob"}) EXPECT_TRUE(object(closed).activeSelf()) << closed;
     for (const char* open : {"pandoor2", "topantry"}) EXPECT_FALSE(object(open).activeSelf()) << open;
 }
+
+// Close-ups whose way back is a plain move drawn as the back arrow: the back key takes it as
+// it takes any PushBackto... control.
+TEST_F(BackKeyInTheHouse, TakesTheBackArrowOfEveryCloseUp) {
+    struct Case {
+        const char* closeUp;
+        const char* backTo;
+    } cases[] = {
+        {"Roomrecord", "Roomcabinet"},
+        {"Roombook", "Roomcabinet"},
+        {"Roomgirlup", "Roomwallart"},
+        {"Roompantry", "Roompantrydoor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closeUp);
+        for (const char* view : {"Room1", "Roomcabinet", "Roomwallart", "Roompantrydoor"}) object(view).hide();
+        object(c.closeUp).show();
+        frame();
+        ASSERT_TRUE(pressBack());
+        EXPECT_FALSE(shown(c.closeUp));
+        EXPECT_TRUE(shown(c.backTo));
+        object(c.backTo).hide();
+    }
+}

@@ -129,3 +129,8 @@ ACCENTS = {
                "elevator": ELE, "elevator_dk": ELE_DK, "casing": FRAME, "casing_dk": FRAME_DK,
                "bath": BATH},
 }
+
+# --- the kitchen and the pantry: a teal fridge, tomato-red enamel, copper, a butter wall -------------
+ACCENTS["kitchen"] = {"teal": "#86c9b8", "teal_dk": "#5fa595", "teal_lt": "#a8dccd",
+                      "tomato": "#e2574c", "tomato_dk": "#b9403a", "copper": "#d68a4c", "copper_dk": "#b06a32",
+                      "wall": "#f8ecc8", "wall_dk": "#ead8a8", "tile": "#fbf5e8", "tile_dk": "#cfe8df"}

@@ -75,9 +75,11 @@ protected:
         call(r.handler);
         for (const char* o : r.shows) EXPECT_TRUE(active(o)) << o << " shown";
         for (const char* o : r.hides) EXPECT_FALSE(active(o)) << o << " hidden";
-        for (const std::string& k : areaKeys)
-            if (std::ranges::find(r.keys, k) == r.keys.end())
+        for (const std::string& k : areaKeys) {
+            if (std::ranges::find(r.keys, k) == r.keys.end()) {
                 EXPECT_EQ(gm_->has(k), r.records && r.records == k) << k;
+            }
+        }
     }
 };
 
