@@ -31,6 +31,13 @@ bool parseScale(std::string_view s, float& out) {
     return !text.empty() && end && *end == '\0' && out >= 0.25f && out <= 8.f;
 }
 
+std::optional<std::uint64_t> wholeNumber(std::string_view v) {
+    std::uint64_t n = 0;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || r.ec != std::errc{} || r.ptr != v.data() + v.size()) return std::nullopt;
+    return n;
+}
+
 void fillDefaults(AppOptions& o) {
     if (o.dataDir.empty()) o.dataDir = MAPLE_SOURCE_DIR;
     if (o.scenesDir.empty()) o.scenesDir = o.dataDir / "scenes";
@@ -68,6 +75,24 @@ const std::vector<Option>& optionTable() {
                         : "--screenshot writes a .png or a .jpg (.jpeg) file, not '" + std::string(v) + "'";
          }},
         {"--script", "", true, [](AppOptions& o, std::string_view v) { o.script = std::filesystem::path(v); return std::string(); }},
+        {"--monkey", "", true,
+         [](AppOptions& o, std::string_view v) {
+             auto n = wholeNumber(v);
+             if (n && *n >= 1 && *n <= 1'000'000'000) {
+                 o.monkeyTaps = static_cast<long>(*n);
+                 return std::string();
+             }
+             return "--monkey wants a number of taps from 1 to 1000000000, not '" + std::string(v) + "'";
+         }},
+        {"--seed", "", true,
+         [](AppOptions& o, std::string_view v) {
+             auto n = wholeNumber(v);
+             if (!n) return "--seed wants a whole number, not '" + std::string(v) + "'";
+             o.seed = *n;
+             return std::string();
+         }},
+        {"--restart-each-step", "", false,
+         [](AppOptions& o, std::string_view) { o.restartEachStep = true; return std::string(); }},
         {"--save-dir", "", true,
          [](AppOptions& o, std::string_view v) { o.saveDir = std::filesystem::path(v); return std::string(); }},
         {"--data", "", true, [](AppOptions& o, std::string_view v) { o.dataDir = v; return std::string(); }},
@@ -103,7 +128,11 @@ const Option* findOption(std::string_view name) {
 
 // Options that only make sense together.
 std::string checkCombination(const AppOptions& o) {
-    if (o.mode == Mode::Headless && !o.script) return "--headless needs --script FILE";
+    bool headless = o.mode == Mode::Headless;
+    if (headless && o.monkeyTaps && o.script) return "--monkey plays without a script: leave out --script";
+    if (headless && !o.script && !o.monkeyTaps) return "--headless needs --script FILE (or --monkey N)";
+    if (o.monkeyTaps && !headless) return "--monkey N plays only with --headless";
+    if (o.restartEachStep && !(headless && o.script)) return "--restart-each-step needs --headless --script FILE";
     // A script plays under the harness's virtual clock, so it is a tool run, not a game to watch.
     if (o.script && o.mode != Mode::Headless && o.mode != Mode::Screenshot)
         return "--script FILE plays only with --headless (or before a --screenshot); "
@@ -202,6 +231,10 @@ std::string usage() {
            "  --scenes DIR, --assets DIR   read scenes or assets from these folders\n"
            "\n"
            "Tools:\n"
+           "  --headless --monkey N [--seed S]   tap N times at random on whatever can be tapped,\n"
+           "                             with kills and quits mixed in; exit 1 on the first fault\n"
+           "  --headless --script FILE --restart-each-step   play the script, restarting beside it\n"
+           "                             after every step to check that nothing is lost\n"
            "  --headless --script FILE   play a harness script without a window (fresh save\n"
            "                             folder unless --save-dir is given); exit 1 on the\n"
            "                             first line that does not hold\n"

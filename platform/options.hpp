@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of maple-attic, shared by the SDL and the headless front ends.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ struct AppOptions {
     bool verbose = false;             // every log line on the terminal, not only errors
     int width = 405, height = 720;    // window (or screenshot) size in pixels
     float pixelScale = 1;             // extra density for screenshots
+    // Harness modes: --monkey N taps at random instead of playing a script (--seed S picks
+    // the taps); --restart-each-step checks a restart after every step of the script.
+    std::optional<long> monkeyTaps;
+    std::uint64_t seed = 1;
+    bool restartEachStep = false;
 };
 
 enum class ScreenshotFormat { Png, Jpeg };

@@ -6,6 +6,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev nlohmann-json3-dev
   fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
+  # The second compiler (Android's toolchain is Clang) and its sanitizer and libFuzzer runtimes.
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

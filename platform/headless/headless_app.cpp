@@ -5,11 +5,14 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "engine/log.hpp"
 #include "platform/headless/headless_session.hpp"
 #include "platform/log_file.hpp"
+#include "platform/headless/monkey.hpp"
+#include "platform/headless/restart_check.hpp"
 #include "platform/headless/run_script.hpp"
 #include "platform/headless/script_runner.hpp"
 
@@ -65,14 +68,32 @@ bool readScript(const AppOptions& options, harness::Script& script, std::ostream
     return errors.empty();
 }
 
+int monkey(harness::HeadlessSession& session, const AppOptions& options, std::ostream& out, std::ostream& err) {
+    harness::Monkey monkey(session, options.startScene, options.seed);
+    constexpr long kProgressTaps = 10000;
+    monkey.reportEvery(kProgressTaps, out);
+    harness::MonkeyReport report = monkey.run(*options.monkeyTaps);
+    out << harness::summary(report) << "\n";
+    if (report.finding.empty()) return 0;
+    err << "monkey: seed " << report.seed << ": " << report.finding << "\n";
+    return 1;
+}
+
 int play(const AppOptions& options, const harness::Script& script, const std::filesystem::path& saveDir,
          std::ostream& out, std::ostream& err, const std::function<bool(engine::Engine&)>& atEnd) {
     harness::HeadlessSession session(options, saveDir);
+    if (options.monkeyTaps) return monkey(session, options, out, err);
     harness::ScriptRunner runner(session, script, options.startScene, out);
+    std::optional<harness::RestartCheck> restarts;
+    if (options.restartEachStep) {
+        restarts.emplace(session, options.startScene);
+        runner.afterEachLine([&](const harness::ScriptLine& line) { restarts->after(line); });
+    }
     if (auto failure = runner.run()) {
         err << *failure << "\n";
         return 1;
     }
+    if (restarts) out << script.file << ": " << restarts->restarts() << " restarts, each kept every key\n";
     return atEnd && !atEnd(session.engine()) ? 1 : 0;
 }
 

@@ -36,6 +36,8 @@ public:
     // Closes the app as a player would: the save on quit runs and is waited for.
     void quit();
     bool running() const { return app_ != nullptr; }
+    const std::filesystem::path& saveDir() const { return saveDir_; }
+    const AppOptions& options() const { return options_; }
 
     // Frames of 1/60 s. Before each, the ad network settles what is in flight, so that its
     // answers arrive in the same frame on every run.

@@ -42,6 +42,7 @@ std::optional<std::string> ScriptRunner::run() {
     for (std::size_t i = startsOnScene ? 1 : 0; i < lines.size(); ++i) {
         try {
             runLine(lines[i]);
+            if (afterLine_) afterLine_(lines[i]);
         } catch (const StepFailure& f) {
             return report(lines[i], f);
         }

@@ -6,6 +6,7 @@
 // or load a scene are actions: each forgets what was heard and logged before it, so that
 // `expect sounds` and `expect log` speak of the last action only. Every tap, press or back
 // gesture is followed by one frame, in which its handlers run.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,6 +27,9 @@ public:
     // nothing when every line held.
     std::optional<std::string> run();
 
+    // Called after every line that held; a StepFailure it throws fails that line.
+    void afterEachLine(std::function<void(const ScriptLine&)> check) { afterLine_ = std::move(check); }
+
 private:
     std::string report(const ScriptLine& line, const StepFailure& failure) const;
     void runLine(const ScriptLine& line);
@@ -43,6 +47,7 @@ private:
     const Script& script_;
     std::string startScene_;
     std::ostream& out_;
+    std::function<void(const ScriptLine&)> afterLine_;
 };
 
 }  // namespace platform::harness

@@ -4,6 +4,7 @@ with an error, before any scene file is written."""
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -11,6 +12,8 @@ import unittest
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CHECK = os.path.join(REPO, "tools", "art", "check.py")
+sys.path.insert(0, os.path.join(REPO, "tools", "art"))
+import check  # noqa: E402
 
 
 class ScratchCopy(unittest.TestCase):
@@ -101,6 +104,35 @@ class UnknownObjects(ScratchCopy):
         run = self.draw("--area", "attic")
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("attic", run.stderr)
+
+
+def ogg_page(serial, seq, crc, body):
+    """One Ogg page holding body as a single segment."""
+    head = b"OggS" + bytes([0, 0]) + struct.pack("<qIII", 0, serial, seq, crc) + bytes([1, len(body)])
+    return head + body
+
+
+class OggStreams(unittest.TestCase):
+    """An encoder may pick each stream's serial number at random, which also changes every
+    page's checksum: two encodings of the same sound match, two different sounds do not."""
+
+    def compare(self, a, b):
+        with tempfile.TemporaryDirectory() as tmp:
+            pa, pb = os.path.join(tmp, "a.ogg"), os.path.join(tmp, "b.ogg")
+            for path, data in ((pa, a), (pb, b)):
+                with open(path, "wb") as fh:
+                    fh.write(data)
+            return check.same(pa, pb)
+
+    def test_serials_and_checksums_aside_the_pages_must_match(self):
+        first = ogg_page(11, 0, 111, b"vorbis head") + ogg_page(11, 1, 112, b"sound")
+        again = ogg_page(99, 0, 991, b"vorbis head") + ogg_page(99, 1, 992, b"sound")
+        other = ogg_page(11, 0, 111, b"vorbis head") + ogg_page(11, 1, 112, b"noise")
+        reordered = ogg_page(11, 1, 111, b"vorbis head") + ogg_page(11, 0, 112, b"sound")
+        self.assertTrue(self.compare(first, again))
+        self.assertFalse(self.compare(first, other))
+        self.assertFalse(self.compare(first, reordered))
+        self.assertFalse(self.compare(first, first[:-1]))
 
 
 if __name__ == "__main__":

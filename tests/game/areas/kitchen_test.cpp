@@ -3,6 +3,7 @@
 // the oven from being shut on an unfried fish, and what a start-up makes of a bake the app's
 // end cut short. Sounds and the player's paths are in tests/scripts/kitchen/.
 #include <string>
+#include <vector>
 
 #include "tests/game/areas/area_test.hpp"
 
@@ -265,6 +266,77 @@ TEST_F(KitchenTest, APieceMovedBeforeARestartIsBackAtRestWithItsFlag) {
     enter("Roomkitcabi");
     call("Pushfi3");
     EXPECT_FLOAT_EQ(object("fi3").localPosition().y, 187) << "the first tap after the start moves it aside";
+}
+
+// --- the lights ---
+
+// One press of a switch with k presses of the order (left once, then right six times)
+// matched: the presses matched after it and the line it logs ("" for none).
+struct LightPress {
+    const char* when;
+    bool listened;
+    int matched;
+    const char* handler;
+    int after;
+    const char* line;
+};
+const LightPress kLightPresses[] = {
+    {"left before the record", false, 0, "PushlightL", 0, ""},
+    {"left before the record, mid-order", false, 3, "PushlightL", 3, ""},
+    {"right before the record", false, 3, "PushlightR", 0, "all false"},
+    {"left first", true, 0, "PushlightL", 1, "step1 true"},
+    {"right second", true, 1, "PushlightR", 2, "step2 true"},
+    {"right sixth", true, 5, "PushlightR", 6, "step6 true"},
+    {"left in mid-order", true, 4, "PushlightL", 1, "step1 true all false"},
+    {"right first", true, 0, "PushlightR", 0, "all false"},
+    {"right after the order", true, 7, "PushlightR", 0, "all false"},
+    {"left after the order", true, 7, "PushlightL", 1, "step1 true all false"},
+};
+
+TEST_F(KitchenTest, EachLightPressCountsAsTheOrderSays) {
+    bool game::GameManager::*steps[] = {&game::GameManager::step1, &game::GameManager::step2, &game::GameManager::step3,
+                                        &game::GameManager::step4, &game::GameManager::step5, &game::GameManager::step6,
+                                        &game::GameManager::step7};
+    enter("Roomkitlight");
+    for (const LightPress& p : kLightPresses) {
+        SCOPED_TRACE(p.when);
+        if (p.listened) gm_->setKey("Gotlisten");
+        for (int i = 0; i < 7; ++i) gm_->*steps[i] = i < p.matched;
+        log_.clear();
+        call(p.handler);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(gm_->*steps[i], i < p.after) << "step" << i + 1;
+        std::vector<engine::LogLine> lines = log_.lines();
+        if (*p.line)
+            EXPECT_TRUE(log_.contains(p.line)) << p.line;
+        else
+            EXPECT_TRUE(lines.empty()) << lines.front().text;
+        bool left = std::string(p.handler) == "PushlightL";
+        EXPECT_TRUE(animation(left ? "lightLAnim" : "lightRAnim").isPlaying(left ? "lightLAnim" : "lightRAnim"));
+        EXPECT_FALSE(gm_->has("Gotclockwall"));
+        EXPECT_TRUE(active("kitlight1"));
+    }
+}
+
+TEST_F(KitchenTest, TheSeventhPressLightsTheKitchenAndTurnsTheClockWall) {
+    gm_->setKey("Gotlisten");
+    enter("Roomkitlight");
+    gm_->step1 = gm_->step2 = gm_->step3 = gm_->step4 = gm_->step5 = gm_->step6 = true;
+    call("PushlightR");
+    EXPECT_TRUE(gm_->step7);
+    EXPECT_TRUE(gm_->has("Gotclockwall"));
+    EXPECT_FALSE(active("kitlight1"));
+    EXPECT_TRUE(active("kitlight2"));
+    EXPECT_FALSE(active("lightback"));
+    EXPECT_TRUE(active("lightcover"));
+    EXPECT_TRUE(animation("lightRAnim").isPlaying("lightRAnim2"));
+    EXPECT_TRUE(animation("lightLAnim").isPlaying("lightLAnim2"));
+    EXPECT_TRUE(animation("circlemask").isPlaying("circlewallAnim"));
+    play(1.9);
+    EXPECT_FALSE(active("lightback"));
+    play(0.2);
+    EXPECT_TRUE(active("lightback"));
+    EXPECT_TRUE(active("lightcover"));
+    EXPECT_TRUE(active("kitlight2"));
 }
 
 // --- the way back ---

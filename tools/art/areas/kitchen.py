@@ -75,6 +75,18 @@ def letter(s, ch, cx, cy, k, c, sw):
     s.end()
 
 
+def item_picture(s, name, cx, cy, size, o=4):
+    """The item as the item bar draws it (screens/items.py), size units square around (cx, cy),
+    so a thing lying in a room is the same thing that then sits in the bar."""
+    from art.screens import items
+    k = size / 100.0
+    ow, s.ow, s.big = s.ow, o / k, True
+    s.g(f"translate({fm(cx - size / 2)},{fm(cy - size / 2)}) scale({fm(k)})")
+    getattr(items, name)(s)
+    s.end()
+    s.ow = ow
+
+
 def unit(s, x, y, k):
     s.g(f"translate({fm(x)},{fm(y)}) scale({fm(k)})")
 
@@ -498,7 +510,7 @@ def art_picture(s, x0, y0, w, h, o):
     # the tub on its feet, full of bubbles, a duck on the foam
     tx0, tx1, ty = x0 + w * 0.14, x0 + w * 0.86, y0 + h * 0.5
     for fx in (0.24, 0.76):
-        s.shape(el(x0 + w * fx, y0 + h * 0.86, w * 0.03, h * 0.04), BRASS, sw=o * 0.7)
+        s.shape(el(x0 + w * fx, y0 + h * 0.79, w * 0.03, h * 0.04), BRASS, sw=o * 0.7)
     for (bx, by, r) in ((0.22, 0.48, 0.07), (0.34, 0.44, 0.08), (0.5, 0.46, 0.07), (0.64, 0.43, 0.08), (0.76, 0.47, 0.07)):
         s.shape(el(x0 + w * bx, y0 + h * by, w * r), "#ffffff", sw=o * 0.6)
     s.shape(f"M{fm(tx0)},{fm(ty)} L{fm(tx1)},{fm(ty)} C{fm(tx1)},{fm(y0 + h * 0.86)} {fm(tx0)},{fm(y0 + h * 0.86)} {fm(tx0)},{fm(ty)} Z",
@@ -848,7 +860,11 @@ def room_fridge():
         fridge_padlock(p, cx, cy + 21, open_)
         save(p, name, "Roomfridge")
     f = Svg(box=box_of(*FISH_AT))
-    fish_on_plate(f, *vc(FISH_AT[0]), 1.0, 4)
+    cx, cy = vc(FISH_AT[0])
+    f.fill(el(cx + 4, cy + 28, 86, 12), SHADOW, op=0.2)
+    f.shape(el(cx, cy + 22, 84, 18), "#fffaf2", sw=4)
+    f.path(el(cx, cy + 22, 64, 11), stroke=SKY, sw=3)
+    item_picture(f, "fish", cx, cy - 2, 150, 4)
     save(f, "fridge_fish", "Roomfridge")
 
 
@@ -930,7 +946,7 @@ def room_oven():
     b.curve(f"M{fm(cx + 20)},{fm(cy + 14)} L{fm(cx + 20)},{fm(cy + 6)} A9,9 0 0 1 {fm(cx + 38)},{fm(cy + 6)} L{fm(cx + 38)},{fm(cy + 14)}", sw=3.5)
     save(b, "oven_switch_cover", "Roomoven")
     b = Svg(box=box_of(*FLATFISH))
-    fish_on_plate(b, *vc(FLATFISH[0]), 1.0, 3.5, crumbed=False)
+    item_picture(b, "fish", *vc(FLATFISH[0]), 120, 3.5)
     save(b, "oven_window_fish", "Roomoven")
     b = Svg(box=box_of(*BAKING))
     cx, cy = vc(BAKING[0])
@@ -974,7 +990,7 @@ def room_kitart():
         d.fill(el(x0 + w * fx, y0 + h * fy, w * r, h * r), "#b9ac9a", op=0.85)
     save(d, "kitart_puff", "Roomkitart")
     n = Svg(NOZZLE[0], NOZZLE[1])
-    n.shape(rr(8, 50, 104, 30, 10), n.two(MAPLE, MAPLE_DK, 8, 50, 112, 80, 0.6), sw=4)
+    n.shape(rr(8, 50, 104, 30, 10), n.two(TONES["mint"], TONES["mint_dk"], 8, 50, 112, 80, 0.6), sw=4)
     n.tube("M60,50 L82,6", 18, STEEL, sw=4)
     for x in range(22, 104, 14):
         n.line([(x, 80), (x, 86)], sw=3)

@@ -9,7 +9,7 @@ cocktail card's flap (the cut door's order), so a change there redraws them.
 import math
 
 from art.kit import *  # noqa: F401,F403
-from art.areas.kitchen import (KA, TEAL, TEAL_DK, TOMATO, TOMATO_DK, COPPER, COPPER_DK, vc, box_of, casing,
+from art.areas.kitchen import (item_picture, KA, TEAL, TEAL_DK, TOMATO, TOMATO_DK, COPPER, COPPER_DK, vc, box_of, casing,
                                pantry_door_leaf, pantry_knob, kfloor, tiles, placed, fitted)
 
 FOLDER = "pantry"
@@ -405,20 +405,10 @@ def room_pantry():
             save(b, f"{name}door_{state}", "Roompantry")
     # the things behind them
     b = Svg(box=box_of(*EYE_AT))
-    cx, cy = vc(EYE_AT[0])
-    b.shape(el(cx, cy + 4, 46, 26), "#fffaf2", sw=4)
-    b.shape(el(cx, cy + 4, 20), b.two("#7fc0aa", "#5c9f8a", cx - 20, cy - 16, cx + 20, cy + 24, 0.55), sw=3.5)
-    b.fill(el(cx, cy + 4, 9), OL)
-    b.fill(el(cx - 5, cy - 1, 4), "#ffffff")
-    b.curve(f"M{fm(cx - 46)},{fm(cy + 4)} Q{fm(cx)},{fm(cy - 40)} {fm(cx + 46)},{fm(cy + 4)}", sw=4)
+    item_picture(b, "eye", *vc(EYE_AT[0]), 96, 4)
     save(b, "pantry_eye", "Roompantry")
     b = Svg(box=box_of(*LIPS_AT))
-    cx, cy = vc(LIPS_AT[0])
-    b.shape(f"M{fm(cx - 46)},{fm(cy)} C{fm(cx - 26)},{fm(cy - 26)} {fm(cx - 8)},{fm(cy - 20)} {fm(cx)},{fm(cy - 10)} "
-            f"C{fm(cx + 8)},{fm(cy - 20)} {fm(cx + 26)},{fm(cy - 26)} {fm(cx + 46)},{fm(cy)} C{fm(cx + 26)},{fm(cy + 30)} {fm(cx - 26)},{fm(cy + 30)} {fm(cx - 46)},{fm(cy)} Z",
-            b.two(ROSE, "#c15d72", cx - 46, cy - 26, cx + 46, cy + 30, 0.6), sw=4)
-    b.curve(f"M{fm(cx - 40)},{fm(cy)} Q{fm(cx)},{fm(cy + 8)} {fm(cx + 40)},{fm(cy)}", sw=3)
-    b.curve(f"M{fm(cx - 20)},{fm(cy + 14)} Q{fm(cx)},{fm(cy + 20)} {fm(cx + 16)},{fm(cy + 14)}", c="#ffffff", sw=3, op=0.6)
+    item_picture(b, "lips", *vc(LIPS_AT[0]), 96, 4)
     save(b, "pantry_lips", "Roompantry")
     # the butter's cover
     b = Svg(*BUTTER_LID[1])
@@ -454,23 +444,10 @@ def room_pantry():
             symbol(b, PC_SYMBOLS[btn], cx - 28 + j * 14, top + 34, 6, CREAM, 1.8)
         save(b, f"pancabi_{state}", "Roompantry")
     b = Svg(box=box_of(*BAC_AT))
-    cx, cy = vc(BAC_AT[0])
-    b.fill(el(cx + 6, cy + 36, 66, 8), SHADOW, op=0.3)
-    b.shape(rr(cx - 70, cy + 16, 60, 22, 8), b.two(MAPLE, MAPLE_DK, 0, cy + 16, 0, cy + 38, 0.55), sw=3.5)
-    b.tube(f"M{fm(cx - 40)},{fm(cy + 18)} L{fm(cx + 10)},{fm(cy - 10)}", 14, STEEL, sw=3.5)
-    b.shape(rr(cx + 4, cy - 30, 66, 56, 18), b.two(MAPLE, MAPLE_DK, cx + 4, cy - 30, cx + 70, cy + 26, 0.6), sw=4)
-    b.shape(rr(cx + 14, cy - 20, 30, 30, 8), "#cfe6ee", sw=3)
-    b.tube(f"M{fm(cx + 50)},{fm(cy - 30)} C{fm(cx + 60)},{fm(cy - 44)} {fm(cx + 74)},{fm(cy - 36)} {fm(cx + 70)},{fm(cy - 20)}", 7, STEEL_DK, sw=3)
+    item_picture(b, "bac", *vc(BAC_AT[0]), 130, 4)
     save(b, "pantry_vacuum", "Roompantry")
     b = Svg(box=box_of(*HAND_AT))
-    cx, cy = vc(HAND_AT[0])
-    b.fill(el(cx + 6, cy + 34, 60, 8), SHADOW, op=0.3)
-    b.shape(f"M{fm(cx - 60)},{fm(cy + 30)} L{fm(cx - 60)},{fm(cy + 4)} C{fm(cx - 40)},{fm(cy - 6)} {fm(cx - 20)},{fm(cy - 4)} {fm(cx)},{fm(cy + 4)} "
-            f"L{fm(cx + 50)},{fm(cy - 4)} C{fm(cx + 62)},{fm(cy - 2)} {fm(cx + 62)},{fm(cy + 12)} {fm(cx + 50)},{fm(cy + 14)} L{fm(cx + 20)},{fm(cy + 18)} "
-            f"L{fm(cx + 56)},{fm(cy + 20)} C{fm(cx + 66)},{fm(cy + 24)} {fm(cx + 62)},{fm(cy + 36)} {fm(cx + 50)},{fm(cy + 34)} Z",
-            b.two(SKIN, SKIN_DK, cx - 60, cy - 6, cx + 62, cy + 36, 0.62), sw=4)
-    b.shape(el(cx - 22, cy - 10, 16, 9), b.two(SKIN, SKIN_DK, cx - 38, cy - 19, cx - 6, cy - 1, 0.6), sw=3.5)
-    b.shape(rr(cx - 72, cy + 2, 16, 32, 5), PINK, sw=3)
+    item_picture(b, "hand", *vc(HAND_AT[0]), 120, 4)
     save(b, "pantry_hand", "Roompantry")
     # the dim behind the button locks' panels
     d = Svg()

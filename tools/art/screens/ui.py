@@ -1,14 +1,14 @@
 """The shared frame of the game screen and its menus (drawn by panels.py).
 
 Sizes are the scene's: the top bar 720 x 120, the item bar 720 x 140 with seven slots of
-100 packed from the left (padding 4, spacing 2), the banner slot 720 x 100, zoom panels
+92 packed from the left (padding 18, spacing 6), the banner slot 720 x 100, zoom panels
 720 x 920, the settings card 600 x 820, its switches 180 x 180, how to play 640 x 1000.
 """
 import math
 
 from art.kit import *  # noqa: F401,F403
 
-SLOT_X = [4 + 50 + i * 102 for i in range(7)]  # slot centres in the item bar, from its left edge
+SLOT_X = [18 + 46 + i * 98 for i in range(7)]  # slot centres in the item bar, from its left edge
 
 
 def wood_grain(s, x0, x1, ys, colour, op=0.35, sw=2.5, wobble=5):

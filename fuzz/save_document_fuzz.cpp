@@ -1,0 +1,22 @@
+// Any text as the save file's document: it is read or refused without crashing, and what is
+// read survives a rewrite: writing it and reading that back gives the same document.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/save_document.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    auto read = engine::parseSaveDocument(text);
+    const auto* doc = std::get_if<engine::SaveDocument>(&read);
+    if (!doc) return 0;
+    std::string written = engine::toJson(*doc);
+    auto again = engine::parseSaveDocument(written);
+    const auto* back = std::get_if<engine::SaveDocument>(&again);
+    if (!back || !(*back == *doc)) std::abort();
+    return 0;
+}
