@@ -56,8 +56,17 @@ SceneObject* SceneObject::findPath(std::string_view path) const {
 }
 
 std::string SceneObject::path() const {
-    std::string out = name_;
-    for (const SceneObject* p = parent_; p && p->parent_; p = p->parent_) out = p->name_ + "/" + out;
+    // Sized first and written once, from the top.
+    std::size_t length = name_.size();
+    int depth = 0;
+    for (const SceneObject* p = parent_; p && p->parent_; p = p->parent_) length += p->name_.size() + 1, ++depth;
+    std::string out(length, '/');
+    std::size_t end = length;
+    for (const SceneObject* o = this; depth >= 0; o = o->parent_, --depth) {
+        end -= o->name_.size();
+        out.replace(end, o->name_.size(), o->name_);
+        if (end > 0) --end;
+    }
     return out;
 }
 

@@ -20,18 +20,20 @@ Scene::~Scene() {
 
 namespace {
 
+// Children are only ever appended while a walk runs (removal waits for the end of the
+// frame), so the ones there when the walk reached an object are its first n: children fn
+// adds are not walked, as with a copy of the list, without making one for every object.
 void walk(SceneObject& o, const std::function<void(SceneObject&)>& fn) {
     fn(o);
-    // A snapshot: fn may add children while we walk.
-    std::vector<SceneObject*> kids = o.children();
-    for (SceneObject* c : kids) walk(*c, fn);
+    const std::vector<SceneObject*>& kids = o.children();
+    for (std::size_t i = 0, n = kids.size(); i < n; ++i) walk(*kids[i], fn);
 }
 
 }  // namespace
 
 void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {
-    std::vector<SceneObject*> top = root_->children();
-    for (SceneObject* c : top) walk(*c, fn);
+    const std::vector<SceneObject*>& top = root_->children();
+    for (std::size_t i = 0, n = top.size(); i < n; ++i) walk(*top[i], fn);
 }
 
 SceneObject* Scene::find(std::string_view nameOrPath) const {
@@ -203,13 +205,14 @@ bool Scene::removeDestroyed() {
 
 namespace {
 
+// As in walk(): what a call adds is appended and synced by its own addition, so only the
+// first n components and children are visited.
 void syncTree(SceneObject& obj) {
-    std::vector<Component*> comps;
-    for (auto& c : obj.components()) comps.push_back(c.get());
+    const auto& comps = obj.components();
     // Asked again for each component: an onEnable may hide the object it sits on.
-    for (Component* c : comps) c->syncEnabledState(obj.activeInHierarchy());
-    std::vector<SceneObject*> kids = obj.children();
-    for (SceneObject* k : kids) syncTree(*k);
+    for (std::size_t i = 0, n = comps.size(); i < n; ++i) comps[i]->syncEnabledState(obj.activeInHierarchy());
+    const std::vector<SceneObject*>& kids = obj.children();
+    for (std::size_t i = 0, n = kids.size(); i < n; ++i) syncTree(*kids[i]);
 }
 
 }  // namespace

@@ -253,8 +253,11 @@ std::string TreeBuilder::objectName(const json::Value& entry) {
 }
 
 void TreeBuilder::readKeys(const json::Value& entry, SceneObject& o) {
-    std::vector<std::string_view> known;
-    for (const KeyRule& rule : kObjectKeys) known.push_back(rule.key);
+    static const std::vector<std::string_view> known = [] {
+        std::vector<std::string_view> keys;
+        for (const KeyRule& rule : kObjectKeys) keys.push_back(rule.key);
+        return keys;
+    }();
     for (auto& [key, value] : entry.members)
         if (std::find(known.begin(), known.end(), key) == known.end())
             problem(value.line, "unknown key " + inQuotes(key) + " in object " + inQuotes(o.name()) + didYouMean(key, known));
@@ -390,11 +393,12 @@ private:
 void Binder::bind(const PendingComponent& p) {
     current_ = &p;
     const TypeInfo& type = p.component->type();
-    std::vector<std::string_view> declared;
-    for (const FieldInfo& f : type.fields) declared.push_back(f.name);
-    for (auto& [key, value] : p.entry->members)
-        if (key != "type" && !type.field(key))
-            error(value.line, "unknown field " + inQuotes(key) + " on " + type.name + didYouMean(key, declared));
+    for (auto& [key, value] : p.entry->members) {
+        if (key == "type" || type.field(key)) continue;
+        std::vector<std::string_view> declared;
+        for (const FieldInfo& f : type.fields) declared.push_back(f.name);
+        error(value.line, "unknown field " + inQuotes(key) + " on " + type.name + didYouMean(key, declared));
+    }
     for (const FieldInfo& f : type.fields)
         if (f.bind) f.bind(*p.component, p.entry->find(f.name), *this);
 }

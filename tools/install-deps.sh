@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev nlohmann-json3-dev
   fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
+  vorbis-tools  # oggenc: tools/make_sounds.py compresses the music loop with it
   # The second compiler (Android's toolchain is Clang) and its sanitizer and libFuzzer runtimes.
   clang libclang-rt-dev
 )

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Synthesise the Maple Attic sound bank and music loop.
 
-Writes 25 short effects and music.wav (16-bit mono PCM, 22050 Hz) into
+Writes 25 short effects (16-bit mono PCM WAV, 22050 Hz) and music.ogg into
 assets/audio/.  Pure Python 3 standard library, no samples: every sound is
 built from filtered noise, resonant "modal" bodies, additive and FM tones.
 All randomness comes from generators with fixed seeds, so the output is the
-same on every run.
+same on every run.  The music loop is synthesised the same way and compressed
+with oggenc (vorbis-tools) at a fixed quality and a fixed stream serial, so
+the same encoder version gives the same bytes.
 
     python3 tools/make_sounds.py            # write all files, print a summary
     python3 tools/make_sounds.py --check    # also print RMS per 50 ms of each
@@ -16,8 +18,11 @@ same on every run.
 import math
 import os
 import random
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 SR = 22050
@@ -28,6 +33,8 @@ OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "assets", "audio"))
 EFFECT_PEAK_DB = -3.0     # every effect is normalised to this peak
 EFFECT_MAX_RMS_DB = -13.0  # loudest 50 ms window allowed for an effect
 MUSIC_RMS_DB = -13.0      # target loudness of the music loop
+MUSIC_OGG_QUALITY = "3"   # oggenc -q: about 170 KB for the minute, no audible loss
+MUSIC_OGG_SERIAL = "1"    # oggenc picks a random stream serial unless told one
 MUSIC_PEAK_DB = -1.0      # the music never goes above this
 MUSIC_KNEE_DB = -5.0      # peaks above this are rounded off softly
 
@@ -347,6 +354,13 @@ def finish_effect(x):
     if loud > undb(EFFECT_MAX_RMS_DB):
         g *= undb(EFFECT_MAX_RMS_DB) / loud
     return scale(x, g)
+
+
+def write_ogg(wav, path):
+    """Compresses a WAV file to Ogg Vorbis, the same bytes for the same input."""
+    if not shutil.which("oggenc"):
+        sys.exit("make_sounds.py: oggenc is missing (apt-get install vorbis-tools, or bash tools/install-deps.sh)")
+    subprocess.run(["oggenc", "--quiet", "-q", MUSIC_OGG_QUALITY, "-s", MUSIC_OGG_SERIAL, "-o", path, wav], check=True)
 
 
 def write_wav(path, x):
@@ -1129,9 +1143,11 @@ def main(argv):
         write_wav(path, x)
         describe(name, path, check)
     if music and not names:
-        path = os.path.join(OUT_DIR, "music.wav")
-        write_wav(path, make_music())
-        describe("music", path, check, loop=True)
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "music.wav")
+            write_wav(wav, make_music())
+            describe("music", wav, check, loop=True)
+            write_ogg(wav, os.path.join(OUT_DIR, "music.ogg"))
 
 
 if __name__ == "__main__":

@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Measures the window build against a bare SDL2 window with the same renderer.
 
-Starts `maple-attic` (the player's window, not the headless harness) on SDL's offscreen
-driver, or on whatever display DISPLAY names (run it under xvfb-run for an X server), leaves
-it on its still title screen, and samples /proc: CPU time over the idle stretch as a share of
-one core, and peak resident memory (VmHWM). The reference is a bare SDL2 program, built here
-from the C source below, that opens a window of the same size with the same renderer flags
-and presents an empty frame at the same rate (same hints, same fallbacks). Prints one line per program and the difference.
+Idle: starts `maple-attic` (the player's window, not the headless harness) on SDL's
+offscreen driver, or on whatever display DISPLAY names (run it under xvfb-run for an X
+server), leaves it on its still title screen, and samples /proc: CPU time over the idle
+stretch as a share of one core, and peak resident memory (VmHWM).
+
+Walkthrough: runs `maple-window-walkthrough`, which plays tests/scripts/walkthrough.maple and
+draws every frame in the player's window with the player's renderer and texture cache, and
+reads its peak resident memory.
+
+The reference is a bare SDL2 program, built here from the C source below, that opens a
+window of the same size with the same renderer flags and presents an empty frame at the same
+rate (same hints, same fallbacks). Prints one line per program and the differences.
 
     python3 tools/measure_window.py [--build build-rel] [--seconds 10]
 """
@@ -102,10 +108,17 @@ def main():
         game = [os.path.join(args.build, "bin", "maple-attic"), "--save-dir", os.path.join(tmp, "save"), "--offline"]
         game_cpu, game_rss = measure(game, env, args.settle, args.seconds)
         bare_cpu, bare_rss = measure([bare], env, args.settle, args.seconds)
+        walk = [os.path.join(args.build, "bin", "maple-window-walkthrough")]
+        out = subprocess.run(walk, env=env, capture_output=True, text=True)
+        if out.returncode != 0:
+            sys.exit("the walkthrough failed:\n" + out.stderr)
+        walk_rss = int(out.stdout.split("peak RSS ")[1].split()[0]) / 1024
     print(f"video driver: {env.get('SDL_VIDEODRIVER', 'the display')}, {os.cpu_count()} cores")
     print(f"maple-attic (still title)  CPU {game_cpu:5.2f}% of a core   peak RSS {game_rss:6.1f} MiB")
     print(f"bare SDL2 window           CPU {bare_cpu:5.2f}% of a core   peak RSS {bare_rss:6.1f} MiB")
     print(f"difference                 CPU {game_cpu - bare_cpu:+5.2f}%            peak RSS {game_rss - bare_rss:+6.1f} MiB")
+    print(f"maple-attic walkthrough                                peak RSS {walk_rss:6.1f} MiB"
+          f" ({walk_rss - bare_rss:+.1f} MiB over the bare window)")
 
 
 if __name__ == "__main__":

@@ -44,6 +44,7 @@ void HeadlessSession::frames(int count) {
         ads_->sync();
         engine().frame(kFrameSeconds);
         collect();
+        if (afterFrame) afterFrame(engine());
     }
 }
 

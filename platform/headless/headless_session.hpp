@@ -4,6 +4,7 @@
 // killed or quit and started again on the same save folder; the device and the ad mode
 // outlive those restarts, as a phone's settings outlive an app.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     void setLanguage(std::string code) { nextLanguage_ = std::move(code); }
     void setOnline(bool online);
     void setAdMode(engine::AdMode mode);
+
+    // Called after every frame (a tool draws the frames into a window with it).
+    std::function<void(engine::Engine&)> afterFrame;
 
 private:
     AppOptions options_;

@@ -79,8 +79,8 @@ std::optional<FontFace> findJapaneseFont(bool bold, std::string& error) {
 FontLibrary::~FontLibrary() { closeAll(); }
 
 void FontLibrary::closeAll() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
-    open_.clear();
+    for (auto& font : open_)
+        if (font) TTF_CloseFont(font);
 }
 
 const FontFace* FontLibrary::face(bool bold) {
@@ -94,24 +94,28 @@ const FontFace* FontLibrary::face(bool bold) {
     return faces_[w] ? &*faces_[w] : nullptr;
 }
 
+// One open face per weight, set to the size asked for: each face of a Japanese font holds
+// megabytes of tables, and a face per size would hold them again for every size.
 TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
     if (pixelSize < 1) pixelSize = 1;
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    const FontFace* f = face(bold);
-    if (!f) return nullptr;
-    // Every scale change brings new sizes; fonts reopen quickly, so a full reset is enough
-    // to keep the set small.
-    if (open_.size() >= 32) closeAll();
-    TTF_Font* font = TTF_OpenFontIndex(f->file.c_str(), pixelSize, f->index);
-    if (!font) {
-        if (!reportedOpenFailure_) engine::logError("cannot open font " + f->file.string() + ": " + TTF_GetError());
-        reportedOpenFailure_ = true;
-        return nullptr;
+    int w = bold ? 1 : 0;
+    if (!open_[w]) {
+        const FontFace* f = face(bold);
+        if (!f || reportedOpenFailure_) return nullptr;
+        open_[w] = TTF_OpenFontIndex(f->file.c_str(), pixelSize, f->index);
+        if (!open_[w]) {
+            engine::logError("cannot open font " + f->file.string() + ": " + TTF_GetError());
+            reportedOpenFailure_ = true;
+            return nullptr;
+        }
+        if (bold && !f->bold) TTF_SetFontStyle(open_[w], TTF_STYLE_BOLD);
+        size_[w] = pixelSize;
     }
-    if (bold && !f->bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    open_[key] = font;
-    return font;
+    if (size_[w] != pixelSize) {
+        if (TTF_SetFontSize(open_[w], pixelSize) != 0) return nullptr;
+        size_[w] = pixelSize;
+    }
+    return open_[w];
 }
 
 }  // namespace platform

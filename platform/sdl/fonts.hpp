@@ -21,8 +21,8 @@ struct FontFace {
 // for the process. nullopt, with `error` saying why, if the system has none.
 std::optional<FontFace> findJapaneseFont(bool bold, std::string& error);
 
-// Open fonts by pixel size and weight. Texts are drawn without fonts (and one error line
-// says so) when no usable face exists.
+// The fonts by weight, at the pixel size last asked for. Texts are drawn without fonts (and
+// one error line says so) when no usable face exists.
 class FontLibrary {
 public:
     FontLibrary() = default;
@@ -30,14 +30,15 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font at that pixel size; null when none can be opened.
+    // The font at that pixel size, until the next call; null when none can be opened.
     TTF_Font* font(int pixelSize, bool bold);
 
 private:
     const FontFace* face(bool bold);
     void closeAll();
 
-    std::map<std::pair<int, bool>, TTF_Font*> open_;
+    TTF_Font* open_[2] = {nullptr, nullptr};
+    int size_[2] = {0, 0};
     std::optional<FontFace> faces_[2];
     bool searched_[2] = {false, false};
     bool reportedOpenFailure_ = false;

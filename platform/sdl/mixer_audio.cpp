@@ -28,16 +28,21 @@ MixerAudio::MixerAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(a
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kEffectChannels + 1);
-    // The music's channel is never handed out for effects.
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(1, kEffectChannels, kEffectsTag);
+    Mix_AllocateChannels(kEffectChannels);
+    Mix_GroupChannels(0, kEffectChannels - 1, kEffectsTag);
 }
 
 MixerAudio::~MixerAudio() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     for (auto& [path, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    for (auto& [path, s] : streams_) {
+        if (s.music) Mix_FreeMusic(s.music);
+        if (s.file) SDL_RWclose(s.file);
+    }
     if (open_) Mix_CloseAudio();
     if (subsystem_) {
         Mix_Quit();
@@ -63,6 +68,27 @@ Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
     return c;
 }
 
+Mix_Music* MixerAudio::music(const engine::AudioClip& clip) {
+    if (auto it = streams_.find(clip.path); it != streams_.end()) return it->second.music;
+    std::filesystem::path file = assetsDir_ / clip.path;
+    Stream s;
+    std::string why;
+    // The file stays open while the music streams from it, and is closed here in every case.
+    if ((s.file = SDL_RWFromFile(file.c_str(), "rb"))) {
+        s.music = Mix_LoadMUS_RW(s.file, 0);
+        if (!s.music) {
+            why = file.string() + " is not a readable sound: " + Mix_GetError();
+            SDL_RWclose(s.file);
+            s.file = nullptr;
+        }
+    } else {
+        why = "no such file " + file.string();
+    }
+    if (!s.music) engine::logError("cannot play " + clip.path + ": " + why);
+    streams_[clip.path] = s;
+    return s.music;
+}
+
 int MixerAudio::freeEffectChannel() {
     int ch = Mix_GroupAvailable(kEffectsTag);
     if (ch >= 0) return ch;
@@ -85,23 +111,27 @@ void MixerAudio::playOneShot(const engine::AudioClip& clip, float volume) {
 void MixerAudio::setMusic(const engine::AudioClip& clip, float volume) {
     if (!open_) return;
     if (clip.empty()) {
-        if (!musicPath_.empty()) Mix_HaltChannel(kMusicChannel);
+        if (!musicPath_.empty()) Mix_HaltMusic();
         musicPath_.clear();
         return;
     }
-    Mix_Volume(kMusicChannel, mixVolume(volume));
-    if (clip.path == musicPath_ && (Mix_Playing(kMusicChannel) || Mix_Paused(kMusicChannel))) return;
-    Mix_Chunk* c = chunk(clip);
+    Mix_VolumeMusic(mixVolume(volume));
+    if (clip.path == musicPath_ && (Mix_PlayingMusic() || Mix_PausedMusic())) return;
+    Mix_Music* m = music(clip);
     musicPath_ = clip.path;
-    if (c) Mix_PlayChannel(kMusicChannel, c, -1);
+    if (m) Mix_PlayMusic(m, -1);
 }
 
 void MixerAudio::pauseAll() {
-    if (open_) Mix_Pause(-1);
+    if (!open_) return;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
 }
 
 void MixerAudio::resumeAll() {
-    if (open_) Mix_Resume(-1);
+    if (!open_) return;
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
 }
 
 }  // namespace platform

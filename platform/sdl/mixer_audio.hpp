@@ -1,7 +1,8 @@
 #pragma once
-// Sound through SDL_mixer. Every clip is decoded once into a chunk and kept; one-shots play
-// on any free effect channel so they overlap (the oldest is cut when all are busy), and the
-// music loops on a channel of its own for as long as the engine keeps asking for it.
+// Sound through SDL_mixer. Every effect clip is decoded once into a chunk and kept; one-shots
+// play on any free channel so they overlap (the oldest is cut when all are busy). The music
+// is streamed from its (compressed) file as SDL_mixer's music, and loops for as long as the
+// engine keeps asking for it: a minute of music decoded whole would take 10 MB.
 // Without an audio device the game goes on silent after one error line.
 #include <SDL_mixer.h>
 
@@ -15,7 +16,7 @@ namespace platform {
 
 class MixerAudio : public engine::AudioOut {
 public:
-    static constexpr int kEffectChannels = 31;  // plus one for the music
+    static constexpr int kEffectChannels = 32;
 
     explicit MixerAudio(std::filesystem::path assetsDir);
     ~MixerAudio() override;
@@ -34,17 +35,24 @@ public:
     std::size_t decodedClips() const { return chunks_.size(); }
 
 private:
-    static constexpr int kMusicChannel = 0;
     static constexpr int kEffectsTag = 1;
+
+    struct Stream {
+        SDL_RWops* file = nullptr;
+        Mix_Music* music = nullptr;
+    };
 
     // The clip's chunk, decoded on first use; null (after one error line) when it cannot be.
     Mix_Chunk* chunk(const engine::AudioClip& clip);
+    // The clip opened for streaming on first use; null (after one error line) when it cannot be.
+    Mix_Music* music(const engine::AudioClip& clip);
     int freeEffectChannel();
 
     std::filesystem::path assetsDir_;
     bool subsystem_ = false;  // SDL's audio subsystem, counted per user
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: failed, not tried again
+    std::map<std::string, Stream> streams_;     // the same for music
     std::string musicPath_;
 };
 

@@ -213,6 +213,37 @@ TEST_F(SaveStoreTest, FileHasTheDocumentedShape) {
     EXPECT_EQ(onDisk(), expected);
 }
 
+// The writer is handed changes, not whole documents: whatever mix of them comes between two
+// writes, and whether or not the writer was still busy, the file ends as the store answers.
+TEST_F(SaveStoreTest, FileFollowsChangesHandedOverInPieces) {
+    auto store = openStore();
+    store->setKey("Gota");
+    store->updateObjectStates("GameScene", {{"Door", {false, std::nullopt}}, {"Piece", {true, Vec2{1, 2}}}});
+    store->commit();
+    store->setObjectState("GameScene", "Door", {true, std::nullopt});
+    store->forgetObjectState("GameScene", "Piece");
+    store->setKey("Gotb");
+    store->flush();
+    nlohmann::json expected = {
+        {"version", 1}, {"keys", {"Gota", "Gotb"}}, {"scenes", {{"GameScene", {{"Door", {{"active", true}}}}}}}};
+    EXPECT_EQ(onDisk(), expected);
+
+    // A new game, then a little progress in it before the writer runs.
+    store->deleteFile();
+    store->setKey("Gotc");
+    store->setObjectState("TitleScene", "Logo", {false, Vec2{0, 300}});
+    store->flush();
+    expected = {{"version", 1}, {"keys", {"Gotc"}}, {"scenes", {{"TitleScene", {{"Logo", {{"active", false}, {"pos", {0, 300}}}}}}}}};
+    EXPECT_EQ(onDisk(), expected);
+
+    // A scene whose last state goes is not written as an empty map.
+    store->forgetObjectState("TitleScene", "Logo");
+    store->flush();
+    expected = {{"version", 1}, {"keys", {"Gotc"}}, {"scenes", nlohmann::json::object()}};
+    EXPECT_EQ(onDisk(), expected);
+    EXPECT_EQ(stateOf(*store, "TitleScene", "Logo"), std::nullopt);
+}
+
 TEST_F(SaveStoreTest, KeysAreAnsweredAtOnceWithoutAWrite) {
     auto store = openStore();
     store->setKey("Gotmenu");

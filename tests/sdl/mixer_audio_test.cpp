@@ -65,19 +65,20 @@ TEST_F(MixerAudioTest, EachClipIsDecodedOnceAndOneShotsOverlap) {
 TEST_F(MixerAudioTest, MoreOneShotsThanChannelsCutTheOldestAndNeverTheMusic) {
     audio->setMusic({"audio/bgm.wav"}, 1);
     for (int i = 0; i < platform::MixerAudio::kEffectChannels + 5; ++i) audio->playOneShot({"audio/click.wav"}, 1);
-    EXPECT_EQ(Mix_Playing(-1), platform::MixerAudio::kEffectChannels + 1);
-    EXPECT_TRUE(Mix_Playing(0));
+    EXPECT_EQ(Mix_Playing(-1), platform::MixerAudio::kEffectChannels);
+    EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 TEST_F(MixerAudioTest, MusicLoopsWhileAskedForAndStopsWhenTakenAway) {
     AudioClip bgm{"audio/bgm.wav"};
     for (int frame = 0; frame < 3; ++frame) audio->setMusic(bgm, 0.8f);
-    EXPECT_EQ(Mix_Playing(-1), 1);  // asked every frame, started once
-    EXPECT_EQ(Mix_Volume(0, -1), int(0.8f * MIX_MAX_VOLUME + 0.5f));
+    EXPECT_TRUE(Mix_PlayingMusic());  // asked every frame, started once
+    EXPECT_EQ(Mix_VolumeMusic(-1), int(0.8f * MIX_MAX_VOLUME + 0.5f));
+    EXPECT_EQ(audio->decodedClips(), 0u) << "the music streams; it is not decoded whole";
     audio->setMusic({}, 1);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
     audio->setMusic(bgm, 1);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 TEST_F(MixerAudioTest, AMissingOrBrokenClipIsOneErrorLineNamingIt) {
@@ -91,4 +92,16 @@ TEST_F(MixerAudioTest, AMissingOrBrokenClipIsOneErrorLineNamingIt) {
     EXPECT_NE(lines[0].text.find("audio/missing.wav"), std::string::npos);
     EXPECT_NE(lines[1].text.find("audio/broken.wav"), std::string::npos);
     EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// The house's music is Ogg Vorbis: this SDL_mixer must be able to stream it.
+TEST(MixerAudioShipped, TheHouseMusicStreams) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::LogCapture log;
+    platform::MixerAudio audio(fs::path(MAPLE_SOURCE_DIR) / "assets");
+    if (!audio.isOpen()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    audio.setMusic({"audio/music.ogg"}, 1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }
