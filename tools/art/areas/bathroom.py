@@ -5,7 +5,7 @@ wall), and the girl in the wall art's arch."""
 import math
 
 from art.kit import *  # noqa: F401,F403
-from art.areas.living.first_wall import HOOKS, HK, HANG_RAIL
+from art.areas.living.first_wall import HOOKS, HK, HANG_RAIL, HANG_BOX
 from art.areas.living.second_wall import TOWEL_HOOK, towel_hook
 from art.areas.living.third_fourth_walls import bath_door_leaf
 
@@ -124,9 +124,9 @@ def hung_part(s, kind, hook_x, hook_y, cx, cy, r, o):
 def hangers():
     # on a close-up's one hook (the same picture on each of the four hangers)
     hx, hy = 360 + 7 * HK, HANG_RAIL + 27 * HK
-    for kind, r, cy in (("lip", 90, 330), ("hand", 66, 336), ("ear", 86, 336), ("eye", 88, 326)):
-        p = Svg(box=(260, 210, 200, 240))
-        hung_part(p, kind, hx, hy, 362, cy, r, 4.5)
+    for kind, r, cy in (("lip", 120, 470), ("hand", 84, 484), ("ear", 112, 472), ("eye", 116, 462)):
+        p = Svg(box=HANG_BOX)
+        hung_part(p, kind, hx, hy, 362, cy, r, 5)
         save(p, f"hang_{kind}", "Roomhang")
     for n in range(1, 5):
         for kind in ("lip", "hand", "ear", "eye"):
@@ -148,7 +148,8 @@ def wiring():
     w["towel"] = at_box("towel_hung", PLACES["towel_hung"][1])
     w["girlAnim"] = {"sprite": "girl"}
     for n, place in zip(range(1, 5), ("setlips", "sethand", "setear", "seteye")):
-        w[place] = CLEAR
+        # the place a part is hung by: the part's own box under the hook
+        w[place] = {"sprite": None, "pos": scene_of(HANG_BOX)[0], "size": scene_of(HANG_BOX)[1]}
         for kind in ("lip", "hand", "ear", "eye"):
             w[f"hang{kind}{n}"] = at_box(f"hang_{kind}", PLACES[f"hang_{kind}"][1])
             w[f"hang{kind}mini{n}"] = at_box(f"hang_{kind}_mini{n}", PLACES[f"hang_{kind}_mini{n}"][1])
