@@ -523,7 +523,11 @@ def ottoman_closeup():
     g.g("scale(1.25)")
     g.shape(el(32, 25, 20, 15), g.two("#f9a8c6", "#e57fa8", 12, 10, 52, 40, 0.6), sw=3)
     g.curve("M22,20 A11,11 0 0 1 32,13", c="#ffffff", sw=3.5, op=0.8)
-    g.fill(el(44, 31, 3), "#e57fa8")
+    # the bite in it, as the chewed gum's own picture has
+    for row, y in ((0, 22), (1, 30)):
+        for i in range(3):
+            x = 22 + i * 7 + row * 3
+            g.curve(f"M{x},{y} C{x + 1},{y + 3} {x + 4},{y + 3} {x + 5},{y}", c="#c15d72", sw=1.6)
     g.end()
     save(g, "mag_gum", "Roomottoman")
     g = Svg(152, 114)
