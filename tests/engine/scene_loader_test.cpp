@@ -241,6 +241,7 @@ const BadScene kBadScenes[] = {
     {"malformed_value", {"scenes/malformed_value/scene.json:5: field 'weight' needs a number, not a string"}},
     // The second file binds into the broken one; only the broken file is reported.
     {"malformed_json", {"scenes/malformed_json/10_broken.json:3: trailing comma before ']'"}},
+    {"number_out_of_range", {"scenes/number_out_of_range/scene.json:4: number '1e400' is out of range"}},
     {"unknown_type", {"scenes/unknown_type/scene.json:4: unknown component type 'Lamp'"}},
     {"unknown_field", {"scenes/unknown_field/scene.json:5: unknown field 'labl' on LoaderDoor (did you mean 'label'?)"}},
     {"unknown_parent",

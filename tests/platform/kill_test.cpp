@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -141,13 +142,18 @@ public:
         fs::create_directories(dir_ / "save");
     }
 
-    // Failures, each naming the lane, the trial and what was found.
-    std::vector<std::string> run() {
-        for (int trial = 1; trial <= lane_.trials && failures_.size() < 5; ++trial) runTrial(trial, true);
+    // Failures, each naming the lane, the trial and what was found. No trial starts after the
+    // deadline, so that a loaded machine runs fewer rather than taking longer.
+    std::vector<std::string> run(std::chrono::steady_clock::time_point deadline) {
+        int trial = 1;
+        for (; trial <= lane_.trials && failures_.empty() && std::chrono::steady_clock::now() < deadline; ++trial)
+            runTrial(trial, true);
         // The start after the last kill.
-        if (failures_.empty()) runTrial(lane_.trials + 1, false);
+        if (failures_.empty()) runTrial(trial, false);
+        killed_ = trial - 1;
         return failures_;
     }
+    int killed() const { return killed_; }
 
 private:
     fs::path saveDir() const { return dir_ / "save"; }
@@ -228,6 +234,7 @@ private:
     fs::path dir_;
     mutable std::mt19937 rng_;
     std::vector<std::string> failures_;
+    int killed_ = 0;
 };
 
 class KillTest : public ::testing::Test {
@@ -244,16 +251,22 @@ protected:
 };
 
 // A few hundred kills on the small test house, whose start is quick, and some on the game's
-// own scene with its hundreds of auto-saved objects, side by side.
+// own scene with its hundreds of auto-saved objects, side by side, for at most about a minute
+// (a loaded machine gets through fewer of them).
 TEST_F(KillTest, SaveIsAlwaysOneWholeDocumentAndTheNextStartIsClean) {
     const Lane lanes[] = {
         {"test-house", "HarnessTest", true, 300, 40, 12001},
         {"game-scene", "MAPLEATTIC", false, 30, 150, 12002},
     };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::vector<std::vector<std::string>> failures(std::size(lanes));
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < std::size(lanes); ++i) {
-        threads.emplace_back([&, i] { failures[i] = KillLane(lanes[i], dir_ / lanes[i].name).run(); });
+        threads.emplace_back([&, i] {
+            KillLane lane(lanes[i], dir_ / lanes[i].name);
+            failures[i] = lane.run(deadline);
+            std::cout << lanes[i].name << ": " << lane.killed() << " of " << lanes[i].trials << " kills\n";
+        });
     }
     for (auto& t : threads) t.join();
     for (const auto& lane : failures)

@@ -141,7 +141,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, BrokenFiles, testing::Values(
                "s.json:3: expected ',' or '}' after the value of 'webSite', found '\"'; every setting takes its default"},
     BrokenFile{"a list", "// comment\n[\"https://example.org/\"]",
                "s.json:2: the settings are one object of named values, not a list; every setting takes its default"},
-    BrokenFile{"nothing", "", "s.json:1: the document is empty; every setting takes its default"}));
+    BrokenFile{"nothing", "", "s.json:1: the document is empty; every setting takes its default"},
+    BrokenFile{"a number past double range", "{\n  \"webSite\": 1e400\n}",
+               "s.json:2: number '1e400' is out of range; every setting takes its default"},
+    BrokenFile{"nesting 100,000 deep", "{\"webSite\":" + std::string(100000, '['),
+               "s.json:1: nested deeper than 256 levels; every setting takes its default"},
+    BrokenFile{"a word of a megabyte", "{\"webSite\": " + std::string(1 << 20, 'w') + "}",
+               "s.json:1: expected a value, found '" + std::string(40, 'w') + "...'; every setting takes its default"}));
 
 // --- the settings the game reads ---
 

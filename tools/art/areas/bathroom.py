@@ -5,7 +5,7 @@ wall), and the girl in the wall art's arch."""
 import math
 
 from art.kit import *  # noqa: F401,F403
-from art.areas.living.first_wall import HOOKS, HK, HANG_RAIL
+from art.areas.living.first_wall import HOOKS, HK, HANG_RAIL, HANG_BOX
 from art.areas.living.second_wall import TOWEL_HOOK, towel_hook
 from art.areas.living.third_fourth_walls import bath_door_leaf
 
@@ -117,16 +117,17 @@ def hung_part(s, kind, hook_x, hook_y, cx, cy, r, o):
     top = cy - r * (1.15 if kind == "hand" else 0.7)
     s.curve(f"M{fm(cx - r * 0.3)},{fm(top + r * 0.1)} L{fm(hook_x)},{fm(hook_y)} L{fm(cx + r * 0.3)},{fm(top + r * 0.1)}", c=OL, sw=o * 1.6)
     s.curve(f"M{fm(cx - r * 0.3)},{fm(top + r * 0.1)} L{fm(hook_x)},{fm(hook_y)} L{fm(cx + r * 0.3)},{fm(top + r * 0.1)}", c="#e8c9a0", sw=o * 0.7)
-    s.fill(el(cx + r * 0.15, cy + r * 0.2, r * 1.0, r * 0.9), SHADOW, op=0.1)
+    # its soft shadow on the wall, the part's own breadth (the lips are flatter than the rest)
+    s.fill(el(cx + r * 0.15, cy + r * 0.2, r * 1.0, r * (0.55 if kind == "lip" else 0.9)), SHADOW, op=0.1)
     body_part(s, kind, cx, cy, r, o)
 
 
 def hangers():
     # on a close-up's one hook (the same picture on each of the four hangers)
     hx, hy = 360 + 7 * HK, HANG_RAIL + 27 * HK
-    for kind, r, cy in (("lip", 90, 330), ("hand", 66, 336), ("ear", 86, 336), ("eye", 88, 326)):
-        p = Svg(box=(260, 210, 200, 240))
-        hung_part(p, kind, hx, hy, 362, cy, r, 4.5)
+    for kind, r, cy in (("lip", 120, 470), ("hand", 84, 484), ("ear", 112, 472), ("eye", 116, 462)):
+        p = Svg(box=HANG_BOX)
+        hung_part(p, kind, hx, hy, 362, cy, r, 5)
         save(p, f"hang_{kind}", "Roomhang")
     for n in range(1, 5):
         for kind in ("lip", "hand", "ear", "eye"):
@@ -148,7 +149,8 @@ def wiring():
     w["towel"] = at_box("towel_hung", PLACES["towel_hung"][1])
     w["girlAnim"] = {"sprite": "girl"}
     for n, place in zip(range(1, 5), ("setlips", "sethand", "setear", "seteye")):
-        w[place] = CLEAR
+        # the place a part is hung by: the part's own box under the hook
+        w[place] = {"sprite": None, "pos": scene_of(HANG_BOX)[0], "size": scene_of(HANG_BOX)[1]}
         for kind in ("lip", "hand", "ear", "eye"):
             w[f"hang{kind}{n}"] = at_box(f"hang_{kind}", PLACES[f"hang_{kind}"][1])
             w[f"hang{kind}mini{n}"] = at_box(f"hang_{kind}_mini{n}", PLACES[f"hang_{kind}_mini{n}"][1])

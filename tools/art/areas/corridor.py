@@ -2,7 +2,7 @@
 and the black one leaning in the record player's close-up, its start buttons, the little door
 at the corridor's end as the record and cabinet views see it, and the small records."""
 from art.kit import *  # noqa: F401,F403
-from art.areas.living.second_wall import REC_C, REC2, CAB_C, CABK, record_label
+from art.areas.living.second_wall import REC_C, REC2, REC_PLATTER, CAB_C, CABK, record_label
 
 save = saver("living")
 
@@ -52,8 +52,9 @@ def corridor_parts():
     # the pink record on the player as the cabinet view and the second wall see it
     for name, (ox, oy, k), view in (("record_pink_mini", (CAB_C[0] + 65 * CABK, CAB_C[1] - 60 * CABK, CABK), "Roomcabinet"),
                                    ("record_pink_micro", (REC2[0], REC2[1], REC2[2]), "Room2")):
-        cx, cy = ox + 66 * k, oy + 11 * k
-        rx, ry = 44 * k, 8 * k
+        px, py, prx, pry = REC_PLATTER
+        cx, cy = ox + px * k, oy + py * k
+        rx, ry = prx * 0.92 * k, pry * 0.9 * k
         d = Svg(box=(cx - rx - 4, cy - ry - 4, 2 * rx + 8, 2 * ry + 8))
         d.shape(el(cx, cy, rx, ry), "#e58fb0", sw=2 + k)
         d.path(el(cx, cy, rx * 0.7, ry * 0.7), stroke="#f4b3cb", sw=1 + k * 0.6)

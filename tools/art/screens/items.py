@@ -212,14 +212,25 @@ def gum(s):
 
 
 def chew(s):
-    blob = ("M26,62 C16,48 28,30 44,34 C54,20 78,26 76,42 C90,50 82,72 64,70 "
-            "C56,82 32,80 26,62 Z")
-    s.solid(blob, TONES["pink"], TONES["pink_dk"], at=0.6)
-    s.outline("M40,48 C46,44 52,46 54,52", sw=thin(s), c=TONES["pink_dk"])
-    s.outline("M56,60 C60,56 66,58 66,62", sw=thin(s), c=TONES["pink_dk"])
-    s.outline("M34,62 C38,66 44,66 46,62", sw=thin(s), c=TONES["pink_dk"])
-    s.shine("M32,44 C36,38 42,36 46,37", sw=s.ow * 1.1)
-    s.dot(66, 36, 2.2, "#ffffff", op=0.7)
+    """The chewed gum: a pink wad with the bite of two rows of teeth in it, stuck on its own
+    silver wrapper, opened flat, with a thread of gum still pulled out to the wrapper's edge."""
+    wrap = "M8,62 L80,50 L92,70 L20,84 Z"
+    s.solid(wrap, "#eef0f4", "#c9ccd6", at=0.62, x2=1, y2=1)
+    for d in ("M22,64 L30,78", "M66,56 L74,72", "M40,60 L46,80"):
+        s.outline(d, sw=thin(s), c="#aeb3c0")
+    s.path("M14,64 L78,53", stroke="#ffffff", sw=s.ow * 0.8, op=0.8)
+    s.path("M72,62 C80,66 84,70 88,70", stroke=OL, sw=s.ow + 2.4)
+    s.path("M72,62 C80,66 84,70 88,70", stroke=TONES["pink"], sw=2.4)
+    wad = ("M26,64 C18,56 22,40 34,36 C38,26 56,24 62,32 C74,30 82,42 76,52 "
+           "C80,62 70,70 60,68 C50,74 34,74 26,64 Z")
+    s.solid(wad, TONES["pink"], TONES["pink_dk"], at=0.6)
+    # the bite: the upper teeth's row and the lower one's
+    for row, y in ((0, 44), (1, 56)):
+        for i in range(5):
+            x = 32 + i * 8 + row * 3
+            s.path(f"M{x},{y} C{x + 1},{y + 4} {x + 5},{y + 4} {x + 6},{y}", stroke=TONES["rose_dk"], sw=thin(s) * 1.2)
+    s.shine("M30,42 C33,36 38,33 43,33", sw=s.ow * 1.1)
+    s.dot(66, 38, 2.4, "#ffffff", op=0.75)
 
 
 def tat(s):
@@ -286,18 +297,33 @@ def bandage(s):
 
 
 def trash(s):
-    pts = []
-    for i, (r, jit) in enumerate(zip([34, 30, 35, 29, 33, 36, 30, 34, 31, 35, 29, 33],
-                                      [0, 4, -3, 6, 0, -5, 3, 0, -4, 2, 5, -2])):
-        a = math.radians(i * 30 + jit - 90)
-        pts.append((50 + r * math.cos(a), 52 + r * 0.92 * math.sin(a)))
-    ball = poly(*pts)
-    s.solid(ball, TONES["paper"], TONES["paper_dk"], at=0.58)
-    for d in ("M30,40 L44,48 L40,62", "M44,48 L60,42 L70,52", "M60,42 L56,26", "M40,62 L56,66 L70,52",
-              "M56,66 L58,80", "M30,40 L24,56"):
-        s.outline(d, sw=thin(s), c=dk(TONES["paper_dk"], 0.25))
+    """A sheet of written paper crumpled into a ball: white, sharply creased into facets, with
+    the lines of its writing broken up across them and one corner of the sheet sticking out."""
+    rim = [(50, 14), (62, 20), (74, 16), (80, 30), (88, 40), (84, 54), (90, 66), (78, 76), (70, 88),
+           (56, 82), (42, 90), (32, 78), (16, 72), (20, 58), (10, 46), (22, 36), (24, 22), (38, 24)]
+    ball = poly(*rim)
+    s.solid(ball, "#fdfaf3", "#e2dacb", at=0.6)
+    # the facets in the shade, each a plane of the crumpled sheet
+    for pts in (((52, 50), (84, 54), (90, 66), (78, 76), (60, 64)), ((40, 66), (60, 64), (70, 88), (56, 82), (42, 90)),
+                ((22, 36), (38, 46), (20, 58), (10, 46))):
+        s.path(poly(*pts), fill="#ece5d8")
+    for pts in (((60, 64), (78, 76), (70, 88)), ((40, 66), (42, 90), (32, 78))):
+        s.path(poly(*pts), fill="#ddd3c2")
+    # the writing: short lines of ink at the angle of each facet
+    for d in ("M30,30 L44,28", "M28,36 L46,34", "M56,26 L70,24", "M54,34 L72,32", "M58,42 L74,46",
+              "M26,50 L34,54", "M46,72 L56,70", "M62,70 L72,76"):
+        s.path(d, stroke=TONES["blue"], sw=thin(s) * 0.9, op=0.85)
+    s.path("M24,44 L46,40 M50,18 L48,46", stroke="#b9d3ea", sw=thin(s) * 0.8)
+    # the creases, ridges running between the facets
+    for d in ("M38,24 L40,42 L52,50 L74,16", "M40,42 L22,36", "M52,50 L60,64 L90,66", "M60,64 L40,66 L20,58",
+              "M40,66 L32,78", "M60,64 L70,88", "M52,50 L84,54"):
+        s.outline(d, sw=thin(s), c="#b8ac98")
     s.outline(ball)
-    s.shine("M30,32 C36,26 44,22 50,22", sw=s.ow * 0.9, op=0.7)
+    # a corner of the sheet, not crumpled in, with a line of the writing on it
+    corner = "M80,30 L96,22 L92,40 L88,40 Z"
+    s.solid(corner, "#fdfaf3", "#e2dacb", at=0.5, sw=thin(s) * 1.3)
+    s.path("M84,32 L93,28", stroke=TONES["blue"], sw=thin(s) * 0.8, op=0.85)
+    s.shine("M28,26 C32,20 40,17 48,16", sw=s.ow * 0.9, op=0.8)
 
 
 def driver(s):

@@ -176,7 +176,7 @@ def tap_ring():
 
 def btn_title():
     """The plate of the menu's way back to the title: the title's button shape, in wood, with
-    a little attic door on its badge."""
+    the house on its badge and no arrow (the badge says where it leads)."""
     body = [rect(9, 10, 448, 110, INK, 56, extra=' opacity="0.22"'),
             rect(6, 4, 448, 110, "#8f5c3b", 56, stroke=OL),
             rect(8, 6, 444, 96, "#b07a4f", 54),
@@ -187,8 +187,7 @@ def btn_title():
             path("M40,58 L62,38 L84,58 L84,80 L40,80 Z", fill="#e8714a", stroke=OL, width=3),
             path("M36,60 L62,35 L88,60", stroke=OL, width=4),
             rect(55, 62, 14, 18, "#8a5838", 2, stroke=OL, width=2.5),
-            circle(62, 52, 4, "#8cc7dc", stroke=OL, width=2),
-            path("M402,42 L384,56 L402,70", stroke="#fff1dc", width=7)]
+            circle(62, 52, 4, "#8cc7dc", stroke=OL, width=2)]
     return svg(460, 124, body)
 
 

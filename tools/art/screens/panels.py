@@ -261,8 +261,10 @@ def letter_paper():
     s.path(rr(16, 18, 496, 676, 14), fill=INK, op=0.3)
     sheet = rr(8, 8, 496, 676, 14)
     s.path(sheet, fill=s.two_tone(TONES["cream"], TONES["paper"], at=0.5, x2=0, y2=1))
-    s.path("M10,346 L502,346", stroke=TONES["paper_dk"], sw=3, op=0.8)
-    s.path("M10,350 L502,350", stroke="#ffffff", sw=2, op=0.7)
+    # the fold, a little below the middle, where the words leave the blank line before
+    # the lamps' paragraph (the same line in every language's text)
+    s.path("M10,411 L502,411", stroke=TONES["paper_dk"], sw=3, op=0.8)
+    s.path("M10,415 L502,415", stroke="#ffffff", sw=2, op=0.7)
     for i, c in enumerate((TONES["pink"], TONES["sky"], TONES["butter"], TONES["mint"])):
         s.path(f"M{18 + i * 12},{660} L{40 + i * 12},{640}", stroke=c, sw=6)
     s.path(sheet, stroke=OL, sw=4)

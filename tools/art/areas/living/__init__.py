@@ -121,7 +121,7 @@ def wiring():
     w["Roomgirlup"] = {"sprite": "roomgirlup"}
     w["Roomgirlup_toRoomwallart"] = arrow_at("back")
     w["Roomcabinet"] = {"sprite": "roomcabinet"}
-    w["Roomcabinet_recordplayer"] = {"sprite": None, "pos": (0, 188), "size": (340, 140)}
+    w["Roomcabinet_recordplayer"] = {"sprite": None, "pos": (0, 220), "size": (340, 200)}
     w["cabidoor1"] = at_box("cabinet_door_closed", CAB_DOOR_BOX)
     w["cabidoor2"] = at_box("cabinet_door_open", PLACES["cabinet_door_open"][1])
     w["tobook"] = at_box("cabinet_book", BOOK_BOX)

@@ -329,12 +329,6 @@ def lamp_closeup(which):
     s = Svg()
     closeup_shell(s, k=2.0, wain_y=720)
     cx, cy = LC
-    # a small picture frame on the wall beside the lamp, for scale and warmth
-    fx = 585 if which == 1 else 45
-    s.shape(rr(fx, 520, 100, 120, 6), WOOD, sw=4)
-    s.shape(rr(fx + 12, 532, 76, 96, 3), "#cfe6ee", sw=3)
-    s.fill(poly((fx + 13, 600), (fx + 40, 575), (fx + 62, 596), (fx + 87, 580), (fx + 87, 627), (fx + 13, 627)), "#93b874")
-    s.fill(el(fx + 66, 556, 9), "#f4be4a")
     lamp_pole(s, which, cx, cy, LK, 4.5, H + 200, legs=False)
     cord_stub(s, which, cx, cy, LK, 4, CORD_X[which])
     lamp_shade(s, which, cx, cy, LK, 4.5)
@@ -365,25 +359,25 @@ def cord_button(state, colour):
     save(s, f"cord_{state}", "Roomlamp")
 
 
-HK = 2.5
-HANG_RAIL = 110
+HK = 4.0          # the hangers' close-up scale: one hook fills the view, its neighbours out of it
+HANG_RAIL = 196
+HANG_BOX = (196, 290, 330, 330)   # where a part hangs under the close-up's hook
 
 
 def hang_closeup(n):
     s = Svg()
-    closeup_shell(s, k=2.0, wain_y=690)
+    closeup_shell(s, k=2.6, wain_y=720)
     hx = HOOKS[n - 1]
+    # the rail runs on out of the view on both sides, except past the first and last hooks
     rx0 = max(-20, 360 + (140 - hx) * HK)
     rx1 = min(740, 360 + (580 - hx) * HK)
-    hook_rail(s, rx0, rx1, HANG_RAIL, HK, [360], o=4.5, plaques=False)
-    plaque(s, 360, HANG_RAIL - 27 * HK, 13 * HK, HANG_PARTS[n - 1], 4.5)
     # where the hung part will sit: a soft round of light on the wallpaper
-    s.fill(el(372, 336, 128, 140), s.rad(372, 336, 140, [(0, "#fff6e0", 0.7), (1, "#fff6e0", 0)]))
-    # the first wall's little pictures, where they fall in this close-up
-    hx = HOOKS[n - 1]
-    s.g(f"translate({fm(360 - hx * HK)},{fm(HANG_RAIL - RAIL_Y * HK)}) scale({fm(HK)})")
-    for (fx, motif) in ((36, "leaf"), (612, "cat")):
-        if -80 < (fx - hx) * HK + 360 < W + 80:
-            small_frame(s, fx, 150, 72, 88, motif, k=HK / 1.4)
-    s.end()
+    s.fill(el(372, 470, 210, 230), s.rad(372, 470, 230, [(0, "#fff6e0", 0.75), (0.6, "#fff6e0", 0.35), (1, "#fff6e0", 0)]))
+    hook_rail(s, rx0, rx1, HANG_RAIL, HK, [360], o=5, plaques=False)
+    plaque(s, 360, HANG_RAIL - 27 * HK, 13 * HK, HANG_PARTS[n - 1], 5)
+    # the rail's screws, where the wall's rail has its ends
+    ends = ([rx0 + 30] if rx0 > -20 else []) + ([rx1 - 30] if rx1 < 740 else [])
+    for x in ends:
+        s.shape(el(x, HANG_RAIL, 9), BRASS_DK, sw=3)
+        s.line([(x - 5, HANG_RAIL - 5), (x + 5, HANG_RAIL + 5)], sw=2.5)
     save(s, f"roomhang{n}", f"Roomhang{n}")

@@ -77,11 +77,35 @@ def room2():
     v = Svg()
     v.fill(poly((0, 0), (W, 0), (W, H), (0, H)), v.rad(360, 420, 620, [(0, "#3b3352", 0.1), (0.6, "#3b3352", 0.22), (1, "#2a2440", 0.42)]))
     save(v, "room2_dusk", "Room2")
-    for name, pos, size in (("cabinet_light", (170, -110), (220, 110)), ("record_light", (170, 25), (200, 90))):
-        g = Svg(box=sbox(pos, size))
-        cx, cy = pos[0] + 360, 460 - pos[1]
-        g.fill(el(cx, cy, size[0] / 2, size[1] / 2), g.rad(cx, cy, size[0] / 2, [(0, "#fff1b0", 0.6), (0.5, "#ffe08a", 0.28), (1, "#ffe08a", 0)]))
-        save(g, name, "Room2")
+    cabinet_light()
+    record_light()
+
+
+def cabinet_light():
+    """The lamp left on inside the cabinet: its light leaks out round the door's edges and
+    through the carved leaf, so the door's outline glows."""
+    x, y, k = CAB2
+    door = (x + 22 * k, y + 26 * k, 236 * k, 190 * k)
+    g = Svg(box=(door[0] - 16, door[1] - 16, door[2] + 32, door[3] + 32))
+    seam = rr(*door, 4)
+    g.path(seam, stroke="#ffe08a", sw=22, op=0.22)
+    g.path(seam, stroke="#ffe9a0", sw=10, op=0.5)
+    g.path(seam, stroke="#fff6cf", sw=3.5)
+    lx, ly = x + 120 * k, y + 118 * k
+    g.fill(el(lx, ly, 44, 40), g.rad(lx, ly, 44, [(0, "#fff1b0", 0.55), (1, "#ffe08a", 0)]))
+    g.path(leaf_path(lx, ly, 36 * k, rot=-10), fill="#ffe9a0", op=0.75)
+    save(g, "cabinet_light", "Room2")
+
+
+def record_light():
+    """The record player's pilot light, still on: a bright pink-gold point with its halo."""
+    x, y, k = REC2
+    px, py = x + 28 * k, y + 29 * k
+    g = Svg(box=(px - 40, py - 40, 80, 80))
+    g.fill(el(px, py, 38), g.rad(px, py, 38, [(0, "#fff1b0", 0.85), (0.4, "#ffd0a0", 0.45), (1, "#ffd0a0", 0)]))
+    g.fill(star(px, py, 22, 3, 4), "#fff8e0", op=0.95)
+    g.shape(el(px, py, 3.4, 2.6), "#ffe4d8", sw=1.5)
+    save(g, "record_light", "Room2")
 
 
 # the cabinet lock's place on the second wall (hasp on the right of the door)
@@ -248,22 +272,38 @@ def painting_unit(s, o, w=190, h=150, tulips=True):
         s.shape(el(cx, cy, 5), BRASS_DK, sw=o * 0.4)
 
 
+# the record on the player's platter, in the player's unit box: middle and radii
+REC_PLATTER = (62, 17, 40, 11)
+
+
 def record_player_unit(s, o, lid=True):
-    """The record player, in a 150 x 60 box (seen from the front, a little from above)."""
-    s.shape(rr(0, 18, 150, 42, 7), s.two("#c98f5e", "#a86b42", 0, 18, 150, 60, 0.65), sw=o)
-    s.line([(6, 28), (144, 28)], c="#e0ab7a", sw=o * 0.6)
-    s.shape(poly((6, 20), (144, 20), (132, 0), (18, 0)), "#e6d5bf", sw=o)
-    s.shape(el(66, 11, 44, 8), "#3b3436", sw=o * 0.8)
-    s.path(el(66, 11, 30, 5.5), stroke="#5c5256", sw=o * 0.4)
-    s.shape(el(66, 11, 10, 2.6), ROSE, sw=o * 0.4)
-    s.line([(124, 4), (118, 10), (98, 13)], c=OL, sw=o * 1.4)
-    s.line([(124, 4), (118, 10), (98, 13)], c=STEEL, sw=o * 0.6)
-    s.shape(el(124, 5, 4), STEEL_DK, sw=o * 0.4)
-    s.shape(el(20, 44, 7), BRASS, sw=o * 0.6)
-    s.shape(el(40, 44, 5), STEEL, sw=o * 0.5)
-    s.shape(rr(104, 38, 34, 12, 3), "#5c4a3d", sw=o * 0.5)
-    for i in range(4):
-        s.line([(108 + i * 8, 41), (108 + i * 8, 47)], c="#a89482", sw=o * 0.4)
+    """The record player as the walls see it, in a 150 x 60 box, a little from above: the same
+    machine as its close-up (pink lid propped open behind, the cream deck with the record,
+    the arm parked on the right, the brass knob and pink light at the front left and the
+    start plate with its pink button at the front right). The lid rises above the box."""
+    if lid:
+        d = poly((16, 8), (134, 8), (126, -30), (24, -30))
+        s.shape(d, "#f3c9cf", sw=o, op=0.8)
+        s.path(d, stroke=OL, sw=o)
+        s.curve("M32,-24 L38,2", c="#ffffff", sw=o * 0.9, op=0.6)
+    s.shape(rr(0, 28, 150, 32, 7), s.two("#c98f5e", "#a86b42", 0, 28, 150, 60, 0.7), sw=o)
+    s.shape(poly((4, 34), (146, 34), (138, 4), (12, 4)), s.two("#e6d5bf", "#d6c1a6", 4, 4, 146, 34, 0.72), sw=o * 0.9)
+    cx, cy, rx, ry = REC_PLATTER
+    s.shape(el(cx, cy, rx, ry), "#b9b3b0", sw=o * 0.8)
+    s.shape(el(cx, cy, rx * 0.92, ry * 0.9), "#2f2729", sw=o * 0.5)
+    s.path(el(cx, cy, rx * 0.66, ry * 0.64), stroke="#4a3f42", sw=o * 0.4)
+    s.shape(el(cx, cy, rx * 0.28, ry * 0.3), MAPLE, sw=o * 0.4)
+    s.fill(el(cx, cy - ry * 0.08, rx * 0.1, ry * 0.12), "#f4be4a")
+    # the arm, parked on its rest
+    s.line([(124, 9), (124, 25)], c=OL, sw=o * 1.5)
+    s.line([(124, 9), (124, 25)], c=STEEL, sw=o * 0.6)
+    s.shape(el(124, 9, 5.5, 3.5), s.two(STEEL, STEEL_DK, 118, 5, 130, 13, 0.55), sw=o * 0.5)
+    s.shape(rr(120, 24, 8, 5, 2), "#5c5256", sw=o * 0.4)
+    # the controls along the deck's front edge
+    s.shape(el(16, 28, 5, 3), s.two(BRASS, BRASS_DK, 11, 25, 21, 31, 0.55), sw=o * 0.5)
+    s.shape(el(28, 29, 2.2, 1.6), "#f39a8a", sw=o * 0.35)
+    s.shape(rr(102, 24, 34, 8, 2.5), "#cbb597", sw=o * 0.5)
+    s.shape(el(119, 28, 6, 2.6), "#f39a8a", sw=o * 0.45)
 
 
 CAB_W, CAB_H = 280, 240
@@ -374,7 +414,7 @@ def wallart_closeup():
 def girlup_view():
     """The close-up behind the wall art: the middle of the painting in its frame."""
     s = Svg()
-    fx0, fy0, fx1, fy1 = 90, 100, 630, 780
+    fx0, fy0, fx1, fy1 = 90, 90, 630, 755
     pw = 1300.0
     ph = pw * 124 / 164
     painting_scene(s, 360 - pw / 2, 700 - 0.64 * ph, pw, ph, 4.5)
@@ -483,7 +523,11 @@ def ottoman_closeup():
     g.g("scale(1.25)")
     g.shape(el(32, 25, 20, 15), g.two("#f9a8c6", "#e57fa8", 12, 10, 52, 40, 0.6), sw=3)
     g.curve("M22,20 A11,11 0 0 1 32,13", c="#ffffff", sw=3.5, op=0.8)
-    g.fill(el(44, 31, 3), "#e57fa8")
+    # the bite in it, as the chewed gum's own picture has
+    for row, y in ((0, 22), (1, 30)):
+        for i in range(3):
+            x = 22 + i * 7 + row * 3
+            g.curve(f"M{x},{y} C{x + 1},{y + 3} {x + 4},{y + 3} {x + 5},{y}", c="#c15d72", sw=1.6)
     g.end()
     save(g, "mag_gum", "Roomottoman")
     g = Svg(152, 114)
@@ -534,7 +578,8 @@ def cabinet_closeup():
     hx, hy = CAB_LOCK[0], CAB_LOCK[1] - 46
     s.shape(rr(hx - 16, hy - 30, 32, 54, 6), BRASS_DK, sw=4)
     s.shape(el(hx, hy + 12, 9), "#4a3326", sw=3)
-    # the record player on top
+    # the plant and the record player on top, where the wall has them
+    plant_pot(s, x0 + (420 - CAB2[0]) * CABK, y0, 0.75 * CABK, 4.5)
     unit(s, x0 + 65 * CABK, y0 - 60 * CABK, CABK)
     record_player_unit(s, 4.5 / CABK)
     s.end()

@@ -215,9 +215,7 @@ def monday_art(s, x0, y0, w, h, o, version=1):
     # the sky in the corner: a rain cloud, or the sun
     if version == 1:
         cx, cy = x0 + w * 0.78, y0 + h * 0.2
-        for dx, dy, r in ((0, 0, 0.07), (0.06, -0.03, 0.06), (-0.06, 0.01, 0.055), (0.11, 0.01, 0.05)):
-            s.shape(el(cx + dx * w, cy + dy * h, r * w), "#e3e8ee", sw=o * 0.6)
-        s.fill(poly((cx - 0.11 * w, cy + 0.02 * h), (cx + 0.16 * w, cy + 0.02 * h), (cx + 0.16 * w, cy + 0.09 * h), (cx - 0.11 * w, cy + 0.09 * h)), "#e3e8ee")
+        s.shape(rain_cloud(cx, cy + 0.08 * h, w), s.two("#eef1f5", "#cfd7e1", 0, cy - 0.1 * h, 0, cy + 0.08 * h, 0.7), sw=o * 0.6)
         for i in range(5):
             rx_ = cx + (-0.08 + i * 0.05) * w
             s.line([(rx_, cy + h * 0.12), (rx_ - w * 0.012, cy + h * 0.19)], c="#6f8fb8", sw=o * 0.8)
@@ -258,6 +256,15 @@ def monday_art(s, x0, y0, w, h, o, version=1):
     # the clock
     clock_face(s, x0 + w * 0.74, y0 + h * 0.62, h * 0.24, MONDAY_CLOCK[0], MONDAY_CLOCK[1], o,
                rim="#7aa6dc" if version == 1 else MAPLE)
+
+
+def rain_cloud(cx, base, w):
+    """A cloud of three puffs over one flat base, as one outline; (cx, base) is the base's middle."""
+    x0, x1 = cx - 0.12 * w, cx + 0.16 * w
+    r1, r2, r3 = 0.045 * w, 0.08 * w, 0.058 * w
+    return (f"M{fm(x0)},{fm(base)} A{fm(r1)},{fm(r1)} 0 0 1 {fm(x0 + 0.05 * w)},{fm(base - 0.06 * w)} "
+            f"A{fm(r2)},{fm(r2)} 0 0 1 {fm(cx + 0.08 * w)},{fm(base - 0.075 * w)} "
+            f"A{fm(r3)},{fm(r3)} 0 0 1 {fm(x1)},{fm(base)} Z")
 
 
 def monday_frame(s, x0, y0, w, h, o, version=1, t=None):
