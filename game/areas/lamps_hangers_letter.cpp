@@ -4,24 +4,6 @@
 #include "game/core/game_manager.hpp"
 
 namespace game {
-namespace {
-
-// Run by the step into a lamp's set colour, after its own flag is set. The wall is solved
-// when the other lamp and all four hangers are set too. Once "Gotallset" is stored the wall
-// stays solved: stepping a lamp round to its colour again must not bring back the chocolate
-// (already taken, perhaps already eaten) nor replay the floor.
-void completeFromLamp(GameManager& g, bool otherLampSet) {
-    if (!(g.lipset && g.handset && g.earset && g.eyeset && otherLampSet)) return;
-    if (g.has("Gotallset")) return;
-    g.allset = true;
-    GameManager::show({g.floorAnim, g.allsetA, g.getchocolate});
-    g.setKey("Gotallset");
-    g.startRoutine(g.coroutineFloor());
-    // Whichever close-up the last lamp was set in, the player sees the solved wall.
-    GameManager::go(g.Room1, {g.Roomhang1, g.Roomhang2, g.Roomhang3, g.Roomhang4, g.Roomlamp1, g.Roomlamp2});
-}
-
-}  // namespace
 
 // The four walls form a ring: each wall's arrows lead to its two neighbours, so each way in
 // hides the two walls it can be tapped from.
@@ -71,7 +53,8 @@ void GameManager::Pushlamp1btnC() {
     show({lamp1purp, lamp1purpmini, lamp1btnD});
     lamppurpset = true;
     play(Click);
-    completeFromLamp(*this, lampgrnset);
+    // The wall is solved when the other lamp and all four hangers are set too.
+    if (lampgrnset && lipset && handset && earset && eyeset) completeWall();
 }
 
 void GameManager::Pushlamp1btnD() {
@@ -103,7 +86,7 @@ void GameManager::Pushlamp2btnA() {
     show({lamp2grn, lamp2grnmini, lamp2btnB});
     lampgrnset = true;
     play(Click);
-    completeFromLamp(*this, lamppurpset);
+    if (lamppurpset && lipset && handset && earset && eyeset) completeWall();
 }
 
 void GameManager::Pushlamp2btnB() {

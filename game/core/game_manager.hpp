@@ -116,6 +116,18 @@ private:
     // The kitchen lights' completed order: the light, the clock wall, "Gotclockwall".
     void lightsOn();
 
+    // One of the bathroom's four movable cosmetics (polish1, polish2, stick1, stick2 as 0 to 3)
+    // to its other place.
+    void moveCosmetic(int piece);
+    // The first wall's hangers, 0 to 3, and the parts lips, hand, ear, eye, 0 to 3: a tap on a
+    // hanger's empty place, a part hung there, a part taken back from it.
+    void tapHanger(int hanger);
+    void hangPart(int part, int hanger);
+    void takeBack(int part, int hanger);
+    // The first wall solved, once: from the last lamp stepped into its colour or the last
+    // hanger given its part.
+    void completeWall();
+
     // The dial locks' checks: each turns one dial (by its index) and opens the lock on its
     // target; the pantry lock turns its dials forward with PPANumbers, backward with PPBNumbers.
     void checkDial(const DialLock& lock, int dial, int step);

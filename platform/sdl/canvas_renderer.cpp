@@ -41,7 +41,7 @@ float alignedX(engine::TextAlign a, const PixelRect& rect, float w) {
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir, std::size_t textureBudget)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), cache_(textureBudget) {}
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), cache_(textureBudget), maxBudget_(textureBudget) {}
 
 void CanvasRenderer::draw(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box) {
     collect(scene, overlay, box);
@@ -61,6 +61,8 @@ bool CanvasRenderer::drawIfChanged(const engine::Scene* scene, const engine::Sce
 void CanvasRenderer::collect(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box) {
     box_ = box;
     canvas_ = box.canvasArea();
+    std::size_t screen = std::size_t(std::max(0.f, canvas_.w * canvas_.h)) * 4 * kCanvasesKept;
+    cache_.setBudget(std::min(maxBudget_, std::max(screen, kMinTextureBudget)));
     cache_.beginFrame();
     frame_.clear();
     for (const engine::Scene* s : {scene, overlay}) {

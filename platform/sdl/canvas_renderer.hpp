@@ -21,6 +21,12 @@ namespace platform {
 
 class CanvasRenderer {
 public:
+    // The cache keeps the art of about this many full canvases at the size the canvas is
+    // drawn (a dozen views and their close-ups), within the budget given and never less than
+    // kMinTextureBudget: a small window needs far less than a phone's screen.
+    static constexpr std::size_t kCanvasesKept = 12;
+    static constexpr std::size_t kMinTextureBudget = 8u * 1024u * 1024u;
+
     CanvasRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir,
                    std::size_t textureBudget = kDefaultTextureBudget);
     CanvasRenderer(const CanvasRenderer&) = delete;
@@ -60,6 +66,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path assetsDir_;
     TextureCache cache_;
+    std::size_t maxBudget_;
     FontLibrary fonts_;
     Letterbox box_;
     PixelRect canvas_;

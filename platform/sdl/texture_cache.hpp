@@ -60,6 +60,8 @@ public:
     bool contains(const TextureKey& key) const { return index_.count(key) != 0; }
     std::size_t bytesUsed() const { return bytes_; }
     std::size_t budget() const { return budget_; }
+    // Takes effect at the next load, which evicts down to it.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t count() const { return index_.size(); }
     const Stats& stats() const { return stats_; }
     // Drops every texture (the renderer is going away) and forgets failures.
