@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Maple Attic needs to build, run and test, when missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev nlohmann-json3-dev
   fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
