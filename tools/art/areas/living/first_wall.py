@@ -237,29 +237,6 @@ def garland(s, x0, x1, y, sag, k=1.0, o=3.5, lights=True):
             s.shape(el(xx, yy + 12 * k, 5 * k, 7 * k), "#ffe27a", sw=o * 0.5)
 
 
-def rug(s, cx, cy, rx, ry, o=3.5):
-    s.shape(el(cx, cy, rx, ry), "#e9a9a0", sw=o)
-    s.path(el(cx, cy, rx - 12, ry - 7), stroke="#fbe6d8", sw=3)
-    s.fill(el(cx, cy, rx - 24, ry - 14), "#dc8f87")
-    s.fill(leaf_path(cx, cy, ry * 0.5, rot=0), "#f0b9ac")
-
-
-def small_frame(s, x0, y0, w, h, motif, k=1.0):
-    wall_shadow(s, rr(x0, y0, w, h, 5), dx=7, dy=6)
-    s.shape(rr(x0, y0, w, h, 5), s.two(WOOD, WOOD_DK, x0, y0, x0 + w, y0 + h, 0.7), sw=3.5 / k)
-    s.shape(rr(x0 + 9, y0 + 9, w - 18, h - 18, 2), "#fdf3e3" if motif == "leaf" else "#d8ecef", sw=2.5 / k)
-    cx, cy = x0 + w / 2, y0 + h / 2
-    if motif == "leaf":
-        s.shape(leaf_path(cx, cy, 20, rot=-12), MAPLE, sw=2.5 / k)
-        s.line([(cx + 2, cy + 10), (cx + 6, cy + 26)], sw=2.5 / k)
-    else:
-        s.shape(el(cx, cy + 6, 18, 15), "#f4be4a", sw=2.5 / k)
-        s.shape(poly((cx - 16, cy), (cx - 14, cy - 16), (cx - 4, cy - 8)), "#f4be4a", sw=2.2 / k)
-        s.shape(poly((cx + 16, cy), (cx + 14, cy - 16), (cx + 4, cy - 8)), "#f4be4a", sw=2.2 / k)
-        s.fill(el(cx - 6, cy + 4, 2), OL)
-        s.fill(el(cx + 6, cy + 4, 2), OL)
-
-
 def room1():
     s = Svg()
     room_shell(s)
