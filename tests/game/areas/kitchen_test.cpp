@@ -20,6 +20,21 @@ protected:
         call("Pushsetfish");
         frame();
     }
+
+    // A new game's bake, started by the switch after the oven is closed on the fish, or by
+    // closing the oven with the switch already on.
+    enum class BakeStart { FromTheSwitch, AtTheClose };
+    static constexpr BakeStart kBakeStarts[] = {BakeStart::FromTheSwitch, BakeStart::AtTheClose};
+    static const char* traceOf(BakeStart start) {
+        return start == BakeStart::FromTheSwitch ? "switch after the close" : "switch before the close";
+    }
+    void startBake(BakeStart start) {
+        newGame();
+        fishOnTheTray();
+        if (start == BakeStart::AtTheClose) call("Pushovensw");
+        call("Pushcloseoven");
+        if (start == BakeStart::FromTheSwitch) call("Pushovensw");
+    }
 };
 
 using gametest::Rule;
@@ -107,15 +122,10 @@ TEST_F(KitchenTest, TheSwitchFlagIsSetOnlyWhileTheSwitchIsOnBeforeTheOvenIsShut)
 // The bake lasts five seconds however it was started, and leaves the switch off and the oven
 // free to open on the fried fish; the switch cover stays.
 TEST_F(KitchenTest, TheBakeFriesTheFishFiveSecondsAfterItStarts) {
-    enum Start { FromTheSwitch, AtTheClose };
-    for (Start start : {FromTheSwitch, AtTheClose}) {
-        SCOPED_TRACE(start == FromTheSwitch ? "switch after the close" : "switch before the close");
-        newGame();
-        fishOnTheTray();
-        if (start == AtTheClose) call("Pushovensw");
-        call("Pushcloseoven");
-        if (start == FromTheSwitch) call("Pushovensw");
-        EXPECT_EQ(active("baking"), start == FromTheSwitch);
+    for (BakeStart start : kBakeStarts) {
+        SCOPED_TRACE(traceOf(start));
+        startBake(start);
+        EXPECT_EQ(active("baking"), start == BakeStart::FromTheSwitch);
         EXPECT_TRUE(active("switchcover"));
 
         play(4.9);
@@ -163,14 +173,9 @@ TEST_F(KitchenTest, TheOpenOvenCannotBeShutOverTheUnfriedFish) {
 // The app's end during the bake leaves "Gotovenset" without "Gotfried": the next start shows
 // the oven shut with its switch off and uncovered, and turning it on bakes the fish again.
 TEST_F(KitchenTest, ABakeCutShortCanBeBakedAgainAfterTheStart) {
-    enum Start { FromTheSwitch, AtTheClose };
-    for (Start start : {FromTheSwitch, AtTheClose}) {
-        SCOPED_TRACE(start == FromTheSwitch ? "switch after the close" : "switch before the close");
-        newGame();
-        fishOnTheTray();
-        if (start == AtTheClose) call("Pushovensw");
-        call("Pushcloseoven");
-        if (start == FromTheSwitch) call("Pushovensw");
+    for (BakeStart start : kBakeStarts) {
+        SCOPED_TRACE(traceOf(start));
+        startBake(start);
         play(2.0);
         restart();
         ASSERT_TRUE(gm_->has("Gotovenset"));
