@@ -8,25 +8,17 @@ behind the red lipstick, step 2 behind the coral polish, step 3 on the plum masc
 (turned over), step 4 on the back of the earring card. Everything else that moves or turns
 shows only hearts and bubbles.
 """
-import re
-
 from art.kit import *  # noqa: F401,F403
 from art.areas.bathroom.pieces import *  # noqa: F401,F403
 from art.areas.kitchen import item_picture
 
 save = saver("bathroom")
 
-# The house's decided call order (buttons by their dots), used until the puzzle data holds it.
-CALL_ORDER = ["E3", "E1", "E4", "E2"]
-
 
 def call_order():
-    """The elevator's call order as button numbers, from the puzzle data's order of call
-    buttons E1-E4."""
-    for order in puzzle_data("PressOrders")["orders"].values():
-        if order and all(re.fullmatch(r"E[1-4]", b) for b in order):
-            return [int(b[1]) for b in order]
-    return [int(b[1]) for b in CALL_ORDER]
+    """The elevator's call order as the buttons' dots, from the puzzle data (E1 to E4 show one
+    to four dots)."""
+    return [int(b[1:]) for b in puzzle_data("PressOrders")["orders"]["elevator"]]
 
 
 def step_of(n):
