@@ -118,12 +118,13 @@ STICK_BOX = {1: sbox((-12.8, 183.7), (124, 200)), 2: sbox((-131.8, 176.7), (104,
 
 
 def tissue_with_kiss(s, cx, o):
-    """The tissue leaning on the wall behind the red lipstick: a kiss on its top, which peeks
-    out beside the lipstick's bullet, and the order's first step low down behind its case."""
+    """The tissue leaning on the wall behind the red lipstick, its top peeking out beside the
+    bullet: a kiss and, under it, the order's first step, both hidden while the lipstick stands
+    and both in sight once it is lifted."""
     y1 = LIP_SHELF
     s.shape(f"M{fm(cx - 58)},{fm(y1)} L{fm(cx - 60)},{fm(y1 - 190)} Q{fm(cx - 40)},{fm(y1 - 202)} {fm(cx - 10)},{fm(y1 - 194)} "
             f"Q{fm(cx + 24)},{fm(y1 - 206)} {fm(cx + 62)},{fm(y1 - 196)} L{fm(cx + 60)},{fm(y1)} Z", "#fffaf2", sw=o * 0.7)
-    kiss(s, cx + 4, y1 - 166, 24, LIP_RED)
+    kiss(s, cx + 2, y1 - 140, 19, LIP_RED)
     step, dots = step_of(1)
     clue_sticker(s, cx, y1 - 62, 25, step, dots, o, column=True)
 
