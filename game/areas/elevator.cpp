@@ -317,12 +317,10 @@ void GameManager::restoreElevator() {
         if (car && floor.car != car) hide(floor.car);
         if (car && panelShown) floor.panel->setActive(floor.car == car);
         // Pink doors stopped part way open finish opening; shut ones keep their opener.
-        if (!floor.opener->activeSelf()) {
-            if (!shut(floor.left, kLeftLeafShut) || !shut(floor.right, kRightLeafShut))
-                finish(floor.mask, floor.doorClip);
-            else if (has("Gotelevator"))
-                show(floor.opener);
-        }
+        if (!shut(floor.left, kLeftLeafShut) || !shut(floor.right, kRightLeafShut))
+            finish(floor.mask, floor.doorClip);
+        else if (has("Gotelevator"))
+            show(floor.opener);
     }
     if (has("Gotelevator")) {
         show({elebtncover, elevatormini});
