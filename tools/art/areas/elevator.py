@@ -1,12 +1,26 @@
-"""The elevator's things on the living room's third wall: its doors shut and arrived (large in
-the elevator wall's close-up and small on the wall), the four call buttons and their cover."""
+"""The elevator: its things on the living room's third wall (the doors shut and arrived, large
+in the elevator wall's close-up and small on the wall, the four call buttons and their cover),
+and the car itself, drawn by elevator_car.py (the car at each floor) and elevator_panel.py
+(the button panel's close-ups, the floor buttons, the pink doors and the ride's picture)."""
 from art.kit import *  # noqa: F401,F403
 from art.areas.living.third_fourth_walls import elevator_doors
+from art.areas import elevator_car, elevator_panel
+from art.areas.elevator_panel import FLOORS, SLOT_Y, DOORS, LEAF, OPENER
+from art.areas.elevator_car import DOOR, panel_box, small_slot
 
 save = saver("living")
+save_car = saver("elevator")
+# The elevator's own scene files: the only ones whose leftover shapes it deletes.
+FILES = ["37_elevator.json", "37_elevator_wall.json", "37_elevator_third_wall.json", "91_elevator_chocolate.json"]
+
+CARS = ["Roomelevator", "Roomelevator2", "Roomelevator3", "Roomelevator4"]
+PANELS = [f"Roomelepanel{n}" for n in range(1, 5)]
+# The blockout's flat stand-ins for what the car's and the panels' pictures now draw.
+LEFTOVERS = ([f"{c}_{part}" for c in CARS for part in ("carfloor", "outside")]
+             + [f"{p}_{part}" for p in PANELS for part in ("plate", "indicator")])
 
 
-def build():
+def wall_things():
     d = Svg(box=(90, 130, 380, 680))
     elevator_doors(d, 90, 130, 470, 810, 5)
     save(d, "elevator_closed", "Roomelewall")
@@ -40,13 +54,58 @@ def build():
     save(c, "ele_cover", "Roomelewall")
 
 
+def build():
+    wall_things()
+    elevator_panel.build(save_car)
+    elevator_car.build(save_car)
+
+
+def slot(floor):
+    return (0, H / 2 - SLOT_Y[floor])
+
+
+def button_at(sprite, floor):
+    return {"sprite": sprite, "pos": slot(floor), "size": (120, 120)}
+
+
 def wiring():
     w = {}
-    w["elevatorAnim"] = at_box("elevator_closed", PLACES["elevator_closed"][1])
+    w["elevatorAnim"] = drawn("elevator_closed")
     w["elevatorAnim2"] = at_box("elevator_arrived", PLACES["elevator_arrived"][1])
-    w["elevatormini"] = at_box("elevator_arrived_mini", PLACES["elevator_arrived_mini"][1])
+    w["elevatormini"] = drawn("elevator_arrived_mini")
     w["Roomelewall_callplate"] = CLEAR
     for n in range(1, 5):
         w[f"Roomelewall_callbtn{n}"] = {"sprite": f"ele_btn{n}"}
-    w["elebtncover"] = at_box("ele_cover", PLACES["ele_cover"][1])
+    w["elebtncover"] = drawn("ele_cover")
+    # the car at each floor: its door, and its panel on the side wall that opens the close-up
+    ppos, psize = scene_of(panel_box())
+    for n, car in enumerate(CARS, 1):
+        w[car] = {"sprite": f"roomelevator{n}"}
+        w[f"{car}_panel"] = {"sprite": None, "pos": ppos, "size": psize}
+    mpos, msize = scene_of(small_slot("lunch"))
+    for n in (1, 2, 3):
+        w[f"miclunch{n}"] = {"sprite": "miclunch_lit" if n == 3 else "miclunch",
+                             "pos": (mpos[0] - ppos[0], mpos[1] - ppos[1]), "size": msize}
+    w["Roomelevator3_toRoomlunchtime"] = {"sprite": None, **dict(zip(("pos", "size"), scene_of(DOOR)))}
+    # the panel at each floor: its floor buttons, the pink doors over them, the ride's picture
+    for n, panel in enumerate(PANELS, 1):
+        w[panel] = {"sprite": f"roomelepanel{n}"}
+        mask = "pinkmask" if n == 1 else f"pinkmask{n}"
+        w[mask] = {"sprite": None, **dict(zip(("pos", "size"), scene_of(DOORS)))}
+        w[f"pinkdoor{2 * n - 1}"] = {"sprite": "pinkleaf_left", "size": LEAF}
+        w[f"pinkdoor{2 * n}"] = {"sprite": "pinkleaf_right", "size": LEAF}
+        w[f"openpink{n}"] = drawn("pink_opener")
+        w[f"shakeAnim{n}"] = full("ele_shake")
+        w[f"eleback{n}"] = {**arrow_at("back"), "pos": (0, -400)}
+    w["Roomelepanel1_bedbtn"] = button_at("elebtn_bed", "bed")
+    w["Roomelepanel2_livingbtn"] = button_at("elebtn_living", "living")
+    for n in (3, 4):
+        w[f"Roomelepanel{n}_livingbtn"] = button_at("elebtn_living", "living")
+        w[f"Roomelepanel{n}_bedbtn"] = button_at("elebtn_bed", "bed")
+    w["Roomelepanel4_partylight"] = button_at("elebtn_party_lit", "party")
+    for n in (1, 2):
+        w[f"setlunch{n}"] = button_at("elebtn_lunchplace", "lunch")
+    for n in (1, 2, 3):
+        w[f"lunchtimebtn{n}"] = button_at("elebtn_lunch_lit" if n == 3 else "elebtn_lunch", "lunch")
+        w[f"partybtn{n}"] = button_at("elebtn_party", "party")
     return w
