@@ -65,6 +65,19 @@ void GameManager::takeBack(int part, int hanger) {
     this->*kHangers[hanger].set = false;
 }
 
+// The hung parts are saved with their hangers, but the start-up brings every part found back
+// into the bar and clears the hangers' flags. A part seen on a hanger must not be in the bar
+// as well (it could hang on a second hanger), and a wall that looks right must count as right:
+// the last lamp or hanger then solves it as it would have before the restart.
+void GameManager::restoreHangers() {
+    for (int part = 0; part < 4; ++part)
+        for (int hanger = 0; hanger < 4; ++hanger) {
+            if (!(this->*kHung[part][hanger].hanging)->activeSelf()) continue;
+            hide(this->*kParts[part].slot);
+            if (part == hanger) this->*kHangers[hanger].set = true;
+        }
+}
+
 // The held part (one at most, the toggles select one item at a time) goes on the hanger. Right
 // after the hanger's own part has had its turn, the wall is solved if everything else is set:
 // then the own part hangs here even when the player held nothing or has not found it yet.

@@ -124,6 +124,9 @@ private:
     void tapHanger(int hanger);
     void hangPart(int part, int hanger);
     void takeBack(int part, int hanger);
+    // After a restart, each part still hanging is off the bar and its hanger counts as set
+    // again when it holds its own part.
+    void restoreHangers();
     // The first wall solved, once: from the last lamp stepped into its colour or the last
     // hanger given its part.
     void completeWall();

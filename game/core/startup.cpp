@@ -47,6 +47,7 @@ void GameManager::applyRestoreRules() {
     if (has("Gotlips")) show(lips_item);
     if (has("Goteye")) show(eye_item);
     if (has("Gotallset")) hide({ear_item, eye_item, lips_item, hand_item});
+    restoreHangers();
     if (has("Gotelevator")) show(openpink1);
     // No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
     // off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the

@@ -135,6 +135,11 @@ ACCENTS["kitchen"] = {"teal": "#86c9b8", "teal_dk": "#5fa595", "teal_lt": "#a8dc
                       "tomato": "#e2574c", "tomato_dk": "#b9403a", "copper": "#d68a4c", "copper_dk": "#b06a32",
                       "wall": "#f8ecc8", "wall_dk": "#ead8a8", "tile": "#fbf5e8", "tile_dk": "#cfe8df"}
 
+# --- the bathroom: sea-glass tiles, coral enamel, pearl porcelain -------------------------------------
+ACCENTS["bathroom"] = {"glass": BATH, "glass_dk": "#74b3a5", "glass_lt": "#c9e9e0", "paint": "#e6f3ee",
+                       "coral": "#f08a72", "coral_dk": "#cc6752", "coral_lt": "#f8b7a6",
+                       "pearl": "#fbf6ee", "pearl_dk": "#e4d8c8", "grout": "#f4faf7"}
+
 # --- the elevator car: rose-quilted walls, brass trim, a cream ceiling; each floor's button and
 # the glimpse of it through the open door in that floor's colours --------------------------------
 ACCENTS["elevator"] = {"car": "#f9dfe4", "car_st": "#f4ccd6", "car_dk": "#e3a9b8", "trim": "#d98fa6",

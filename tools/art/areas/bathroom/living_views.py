@@ -8,6 +8,8 @@ from art.kit import *  # noqa: F401,F403
 from art.areas.living.first_wall import HOOKS, HK, HANG_RAIL, HANG_BOX
 from art.areas.living.second_wall import TOWEL_HOOK, towel_hook
 from art.areas.living.third_fourth_walls import bath_door_leaf
+from art.areas.bathroom.pieces import towel_cloth
+from art.areas.bathroom.room import doorway
 
 save = saver("living")
 
@@ -17,16 +19,8 @@ def bathroom_door():
     bath_door_leaf(d, 170, 90, 380, 700, 5, k=2.4, knob=False)
     save(d, "bathdoor_closed", "Roombathdoor")
     d = Svg(box=(170, 90, 380, 700))
-    # the open doorway: the bathroom's tiles and the door swung in
-    d.fill(poly((170, 90), (550, 90), (550, 790), (170, 790)), "#d3e3e8")
-    for y in range(110, 790, 44):
-        d.line([(170, y), (550, y)], c="#b7cbd2", sw=3)
-    for x in range(190, 550, 44):
-        d.line([(x, 90), (x, 600)], c="#b7cbd2", sw=3)
-    d.fill(poly((170, 600), (550, 600), (550, 790), (170, 790)), "#9fb3a6")
-    d.shape(rr(300, 520, 230, 120, 30), "#fffaf2", sw=4)
-    d.shape(rr(290, 510, 250, 26, 12), "#fffaf2", sw=4)
-    d.fill(el(420, 560, 80, 10), "#a6d5ea")
+    # the open doorway: the bathroom inside, and the door swung in
+    doorway(d, 170, 90, 550, 790, 4)
     d.shape(poly((170, 90), (250, 120), (250, 760), (170, 790)), d.two(BATH, dk(BATH, 0.2), 170, 0, 250, 0, 0.5), sw=5)
     d.shape(el(236, 440, 9), BRASS, sw=3)
     d.path(poly((170, 90), (550, 90), (550, 790), (170, 790)), stroke=OL, sw=4)
@@ -62,12 +56,7 @@ def towel():
     # the towel once it hangs on the second wall's hook (the bathroom's towel)
     t = Svg(box=sbox((-305, 120), (100, 220)))
     hx, hy = TOWEL_HOOK
-    d = f"M{fm(hx - 36)},{fm(hy + 18)} L{fm(hx + 36)},{fm(hy + 18)} L{fm(hx + 40)},{fm(hy + 190)} L{fm(hx - 40)},{fm(hy + 190)} Z"
-    t.fill(poly((hx - 30, hy + 30), (hx + 48, hy + 30), (hx + 52, hy + 196), (hx - 28, hy + 196)), SHADOW, op=0.14)
-    t.shape(d, t.two("#f3c27a", "#dba35c", hx - 40, 0, hx + 40, 0, 0.62), sw=4)
-    for yy in (hy + 150, hy + 166):
-        t.line([(hx - 38, yy), (hx + 38, yy)], c="#e8714a", sw=5)
-    t.shape(rr(hx - 40, hy + 10, 80, 18, 7), "#f3c27a", sw=4)
+    towel_cloth(t, hx, hy + 14, 80, 168, 4)
     towel_hook(t, hx, hy, 1.0, 3.5)
     save(t, "towel_hung", "Room2")
 
