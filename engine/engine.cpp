@@ -71,15 +71,11 @@ void Engine::applySceneSwitch() {
 
 // --- auto-save ---
 
+// What the save holds for the scene's auto-saved objects is put back, and in the same walk
+// the scene is taken as the auto-save tracks it from then on: each object's path is worked
+// out once for both.
 void Engine::restoreAutosave(Scene& s) {
-    if (!services_.save) return;
-    s.forEachObject([&](SceneObject& o) {
-        if (!o.autosave) return;
-        const ObjectState* st = services_.save->objectState(s.name(), o.path());
-        if (!st) return;
-        o.setActive(st->active);
-        if (o.autosavePosition && st->position) o.setLocalPosition(*st->position);
-    });
+    if (services_.save) takeWholeScene(s, true);
 }
 
 // The whole scene is looked at once after it loads and after its tree changes shape; in
@@ -87,7 +83,7 @@ void Engine::restoreAutosave(Scene& s) {
 void Engine::captureAutosave() {
     if (!services_.save) return;
     if (scene_ && autosaveShape_ != scene_->shape()) {
-        captureWholeScene();
+        takeWholeScene(*scene_, false);
     } else if (scene_) {
         for (SceneObject* o : scene_->takeAutosaveChanges()) {
             auto path = autosavePaths_.find(o);
@@ -100,20 +96,26 @@ void Engine::captureAutosave() {
     if (services_.save->dirty()) services_.save->commit();
 }
 
-void Engine::captureWholeScene() {
+void Engine::takeWholeScene(Scene& s, bool restore) {
     ObjectStates states;
     autosavePaths_.clear();
-    scene_->forEachObject([&](SceneObject& o) {
+    s.forEachObject([&](SceneObject& o) {
         if (!o.autosave) return;
+        std::string path = o.path();
+        if (restore)
+            if (const ObjectState* saved = services_.save->objectState(s.name(), path)) {
+                o.setActive(saved->active);
+                if (o.autosavePosition && saved->position) o.setLocalPosition(*saved->position);
+            }
         ObjectState st{o.activeSelf(), std::nullopt};
         if (o.autosavePosition) st.position = o.localPosition();
         // Of several objects at one path, the first in tree order is the one saved.
-        auto [it, added] = states.emplace(o.path(), st);
+        auto [it, added] = states.emplace(std::move(path), st);
         if (added) autosavePaths_.emplace(&o, it->first);
     });
-    scene_->takeAutosaveChanges();
-    autosaveShape_ = scene_->shape();
-    if (!states.empty()) services_.save->updateObjectStates(scene_->name(), std::move(states));
+    s.takeAutosaveChanges();
+    autosaveShape_ = s.shape();
+    if (!states.empty()) services_.save->updateObjectStates(s.name(), std::move(states));
 }
 
 void Engine::saveNow(bool wait) {

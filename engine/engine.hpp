@@ -118,10 +118,11 @@ private:
     void deliverInput();
     void applySceneSwitch();
     void captureAutosave();
-    void captureWholeScene();
     void updateMusic();
     void unloadScene();
     void restoreAutosave(Scene& s);
+    // Every auto-saved object of s to the store (restoring each from the save first, if asked).
+    void takeWholeScene(Scene& s, bool restore);
     void forgetPointer();
     void runLifecycle(Scene& s, void (*call)(Component&));
 

@@ -13,11 +13,12 @@ namespace engine {
 class Component;
 class Scene;
 
-// Where something was declared in the scene data, for error messages.
+// Where something was declared in the scene data, for error messages. The file's name is
+// kept once by the scene (Scene::sourceFile), not by each of its thousands of objects.
 struct SourceLocation {
-    std::string file;
+    std::string_view file;
     int line = 0;
-    std::string str() const { return file + ":" + std::to_string(line); }
+    std::string str() const { return std::string(file) + ":" + std::to_string(line); }
 };
 
 class SceneObject {

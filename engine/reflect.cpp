@@ -6,16 +6,44 @@
 
 namespace engine {
 
+namespace {
+
+// Of two entries of one name the first counts, indexed or not.
+template <class Infos>
+int indexOf(const Infos& infos, const std::unordered_map<std::string_view, int>& index, std::string_view n) {
+    if (index.size() == infos.size()) {
+        auto it = index.find(n);
+        return it == index.end() ? -1 : it->second;
+    }
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        if (infos[i].name == n) return int(i);
+    return -1;
+}
+
+template <class Infos>
+void indexInto(const Infos& infos, std::unordered_map<std::string_view, int>& index) {
+    index.clear();
+    for (std::size_t i = 0; i < infos.size(); ++i) index.emplace(infos[i].name, int(i));
+}
+
+}  // namespace
+
+int TypeInfo::fieldIndex(std::string_view n) const { return indexOf(fields, fieldsByName_, n); }
+
 const FieldInfo* TypeInfo::field(std::string_view n) const {
-    for (auto& f : fields)
-        if (f.name == n) return &f;
-    return nullptr;
+    int i = fieldIndex(n);
+    return i < 0 ? nullptr : &fields[std::size_t(i)];
 }
 
 const HandlerInfo* TypeInfo::handler(std::string_view n) const {
-    for (auto& h : handlers)
-        if (h.name == n) return &h;
-    return nullptr;
+    int i = indexOf(handlers, handlersByName_, n);
+    return i < 0 ? nullptr : &handlers[std::size_t(i)];
+}
+
+// Duplicate names leave the index smaller than the list; such a type is searched in order.
+void TypeInfo::indexNames() {
+    indexInto(fields, fieldsByName_);
+    indexInto(handlers, handlersByName_);
 }
 
 Registry& Registry::instance() {
@@ -25,9 +53,8 @@ Registry& Registry::instance() {
 }
 
 const TypeInfo* Registry::find(std::string_view name) const {
-    for (auto& t : types_)
-        if (t->name == name) return t.get();
-    return nullptr;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> Registry::all() const {

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets.hpp"
@@ -75,6 +76,16 @@ struct TypeInfo {
     std::vector<HandlerInfo> handlers;
     const FieldInfo* field(std::string_view n) const;
     const HandlerInfo* handler(std::string_view n) const;
+    // The place of a field in `fields`, or -1.
+    int fieldIndex(std::string_view n) const;
+
+    // Looking fields and handlers up by name without a walk over all of them: the game's
+    // manager declares hundreds, and a scene binds each of them and names many.
+    void indexNames();
+
+private:
+    std::unordered_map<std::string_view, int> fieldsByName_;
+    std::unordered_map<std::string_view, int> handlersByName_;
 };
 
 class Registry {
@@ -89,6 +100,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::string_view, const TypeInfo*> byName_;
 };
 
 // The name a component class is registered under; every class has `static constexpr
@@ -289,6 +301,8 @@ void Registry::add(std::string name) {
                    !std::is_same_v<decltype(&T::fixedUpdate), Call>;
     Describe<T> d(*t);
     T::describe(d);
+    t->indexNames();
+    byName_.emplace(t->name, t.get());
     types_.push_back(std::move(t));
 }
 

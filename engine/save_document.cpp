@@ -57,7 +57,8 @@ private:
         if (!list->isArray()) return drop(*list, "\"keys\" is not a list");
         for (std::size_t i = 0; i < list->array.size(); ++i) {
             const ej::Value& key = list->array[i];
-            if (key.isString()) out_.doc.keys.insert(key.string);
+            // Written sorted: each key goes in at the end, without a search.
+            if (key.isString()) out_.doc.keys.insert(out_.doc.keys.end(), key.string);
             else drop(key, "keys[" + std::to_string(i) + "] is not a string");
         }
     }
@@ -66,33 +67,36 @@ private:
         if (!scenes) return drop(root, "there is no \"scenes\"");
         if (!scenes->isObject()) return drop(*scenes, "\"scenes\" is not an object");
         for (const auto& [name, scene] : scenes->members) {
-            const std::string where = "scenes." + ej::excerpt(name);
             if (!scene.isObject()) {
-                drop(scene, where + " is not an object");
+                drop(scene, "scenes." + ej::excerpt(name) + " is not an object");
                 continue;
             }
             ObjectStates states;
             for (const auto& [object, state] : scene.members) {
                 UnknownMembers unknown;
-                std::optional<ObjectState> s = objectState(state, where + "." + ej::excerpt(object), unknown);
+                std::optional<ObjectState> s = objectState(state, name, object, unknown);
                 if (!s) continue;
-                states.emplace(object, *s);
+                // Written in name order: each state goes in at the end, without a search.
+                states.emplace_hint(states.end(), object, *s);
                 if (!unknown.empty()) out_.doc.unknownFields[name][object] = std::move(unknown);
             }
             if (!states.empty()) out_.doc.scenes.emplace(name, std::move(states));
         }
     }
 
-    std::optional<ObjectState> objectState(const ej::Value& v, const std::string& where, UnknownMembers& unknown) {
-        if (!v.isObject()) return fault(v, where + " is not an object");
+    // The entry's name for the log is put together only when there is something to say.
+    std::optional<ObjectState> objectState(const ej::Value& v, const std::string& scene, const std::string& object,
+                                           UnknownMembers& unknown) {
+        auto where = [&] { return "scenes." + ej::excerpt(scene) + "." + ej::excerpt(object); };
+        if (!v.isObject()) return fault(v, where() + " is not an object");
         const ej::Value* active = v.find("active");
-        if (!active) return fault(v, where + " has no \"active\"");
-        if (!active->isBool()) return fault(*active, where + ".active is not true or false");
+        if (!active) return fault(v, where() + " has no \"active\"");
+        if (!active->isBool()) return fault(*active, where() + ".active is not true or false");
         ObjectState state{active->boolean, std::nullopt};
         if (const ej::Value* pos = v.find("pos")) {
-            if (!pos->isArray() || pos->array.size() != 2) return fault(*pos, where + ".pos is not a pair [x, y]");
+            if (!pos->isArray() || pos->array.size() != 2) return fault(*pos, where() + ".pos is not a pair [x, y]");
             for (int i = 0; i < 2; ++i) {
-                if (!coordinate(pos->array[i])) return fault(*pos, where + ".pos[" + std::to_string(i) + "] is out of range");
+                if (!coordinate(pos->array[i])) return fault(*pos, where() + ".pos[" + std::to_string(i) + "] is out of range");
             }
             state.position = Vec2{float(pos->array[0].number), float(pos->array[1].number)};
         }

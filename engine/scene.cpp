@@ -49,6 +49,19 @@ SceneObject* Scene::find(std::string_view nameOrPath) const {
     return first;
 }
 
+std::vector<SceneObject*> Scene::objectsNamed(std::string_view name) const {
+    std::vector<SceneObject*> out;
+    auto [lo, hi] = byName_.equal_range(name);
+    for (auto it = lo; it != hi; ++it) out.push_back(it->second);
+    return out;
+}
+
+std::vector<std::string_view> Scene::names() const {
+    std::vector<std::string_view> out;
+    for (auto it = byName_.begin(); it != byName_.end(); it = byName_.equal_range(it->first).second) out.push_back(it->first);
+    return out;
+}
+
 std::vector<SceneObject*> Scene::findAll(std::string_view name) const {
     std::vector<SceneObject*> out;
     forEachObject([&](SceneObject& o) {
@@ -179,6 +192,12 @@ void Scene::unindex(SceneObject& obj) {
             break;
         }
     for (SceneObject* c : obj.children()) unindex(*c);
+}
+
+std::string_view Scene::sourceFile(std::string_view file) {
+    for (auto& f : sourceFiles_)
+        if (*f == file) return *f;
+    return *sourceFiles_.emplace_back(std::make_unique<const std::string>(file));
 }
 
 void Scene::destroyLater(SceneObject& obj) { doomed_.push_back(&obj); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object.hpp"
@@ -36,6 +37,10 @@ public:
     // The first object of that name in tree order, or "a/b" from the root; null if none.
     SceneObject* find(std::string_view nameOrPath) const;
     std::vector<SceneObject*> findAll(std::string_view name) const;
+    // Every object of that name, in no particular order, from the name index.
+    std::vector<SceneObject*> objectsNamed(std::string_view name) const;
+    // Every name in the scene, once each, in no particular order.
+    std::vector<std::string_view> names() const;
     // Every object in tree order (parents before children), the root left out.
     void forEachObject(const std::function<void(SceneObject&)>& fn) const;
     std::vector<Component*> componentsInOrder() const;
@@ -74,6 +79,9 @@ public:
         return out;
     }
 
+    // A scene file's name, kept for as long as the scene, for its objects' SourceLocation.
+    std::string_view sourceFile(std::string_view file);
+
     RoutineScheduler& routines() { return routines_; }
     TweenSet& tweens() { return tweens_; }
 
@@ -92,7 +100,9 @@ private:
     Engine* engine_;
     std::string name_;
     std::unique_ptr<SceneObject> root_;
-    std::multimap<std::string, SceneObject*, std::less<>> byName_;
+    // Keyed by the objects' own names, which never change, and kept only while they live.
+    std::unordered_multimap<std::string_view, SceneObject*> byName_;
+    std::vector<std::unique_ptr<const std::string>> sourceFiles_;
     std::vector<SceneObject*> doomed_;
     std::vector<SceneObject*> autosaveTouched_;
     std::uint64_t shape_ = 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/reflect.hpp"
 #include "engine/tap_area.hpp"
@@ -70,19 +71,17 @@ std::string describeMatches(const std::vector<SceneObject*>& found) {
     return out + ")";
 }
 
-// Every object of the scene by name, filled as the objects are built, so that a binding can
-// tell "one" from "none" and "several" without walking the scene again.
+// Objects by name, from the scene's own index (filled as the objects are added), so that a
+// binding can tell "one" from "none" and "several" without walking the scene.
 class NameIndex {
 public:
-    void add(SceneObject& o) { byName_[o.name()].push_back(&o); }
+    explicit NameIndex(const Scene& scene) : scene_(scene) {}
 
     // A name, or "a/b/c": the first part by name anywhere in the scene, then children by name.
     // Several matches come in tree order.
     std::vector<SceneObject*> resolve(std::string_view path) const {
         std::size_t slash = path.find('/');
-        auto it = byName_.find(path.substr(0, slash));
-        if (it == byName_.end()) return {};
-        std::vector<SceneObject*> found = it->second;
+        std::vector<SceneObject*> found = scene_.objectsNamed(path.substr(0, slash));
         while (slash != std::string_view::npos && !found.empty()) {
             path = path.substr(slash + 1);
             slash = path.find('/');
@@ -97,11 +96,7 @@ public:
         return found;
     }
 
-    std::vector<std::string_view> names() const {
-        std::vector<std::string_view> out;
-        for (auto& [name, objects] : byName_) out.push_back(name);
-        return out;
-    }
+    std::vector<std::string_view> names() const { return scene_.names(); }
 
 private:
     // Objects are built file by file, and a later file can add to an earlier file's objects.
@@ -111,7 +106,7 @@ private:
         std::sort(objects.begin(), objects.end(), [&](SceneObject* a, SceneObject* b) { return rank[a] < rank[b]; });
     }
 
-    std::unordered_map<std::string_view, std::vector<SceneObject*>> byName_;
+    const Scene& scene_;
 };
 
 // ---- Phase 1: the object tree and its components ----------------------------------------
@@ -133,7 +128,7 @@ struct ParentRef {
 
 class TreeBuilder {
 public:
-    TreeBuilder(Scene& scene, std::vector<SceneProblem>& problems) : scene_(scene), problems_(problems) {}
+    TreeBuilder(Scene& scene, std::vector<SceneProblem>& problems) : scene_(scene), problems_(problems), names_(scene) {}
 
     void addFile(const std::string& file, const json::Value& doc);
     std::vector<PendingComponent>& pending() { return pending_; }
@@ -169,6 +164,7 @@ private:
     Scene& scene_;
     std::vector<SceneProblem>& problems_;
     const std::string* file_ = nullptr;
+    std::string_view fileName_;  // file_, as the scene keeps it
     std::vector<PendingComponent> pending_;
     std::vector<ParentRef> parents_;
     NameIndex names_;
@@ -185,6 +181,7 @@ const TreeBuilder::KeyRule TreeBuilder::kObjectKeys[] = {
 
 void TreeBuilder::addFile(const std::string& file, const json::Value& doc) {
     file_ = &file;
+    fileName_ = scene_.sourceFile(file);
     if (!doc.isObject()) {
         problem(doc.line, std::string("a scene file holds { \"objects\": [ ... ] }, not ") + doc.kindName());
         return;
@@ -230,11 +227,10 @@ void TreeBuilder::buildObject(const json::Value& entry, SceneObject& parent) {
         return;
     }
     auto made = std::make_unique<SceneObject>(&scene_, objectName(entry));
-    made->where = {*file_, entry.line};
+    made->where = {fileName_, entry.line};
     // Added to its parent before its own children are built: addChild indexes the whole
     // subtree it is given, so building bottom-up would index children twice.
     SceneObject* o = parent.addChild(std::move(made));
-    names_.add(*o);
     readKeys(entry, *o);
 }
 
@@ -252,17 +248,26 @@ std::string TreeBuilder::objectName(const json::Value& entry) {
     return {};
 }
 
+// One pass over the entry's keys, then the known ones in their fixed order; of a key given
+// twice the first counts, as for every other look-up in the scene data.
 void TreeBuilder::readKeys(const json::Value& entry, SceneObject& o) {
     static const std::vector<std::string_view> known = [] {
         std::vector<std::string_view> keys;
         for (const KeyRule& rule : kObjectKeys) keys.push_back(rule.key);
         return keys;
     }();
-    for (auto& [key, value] : entry.members)
-        if (std::find(known.begin(), known.end(), key) == known.end())
+    constexpr std::size_t kRules = std::size(kObjectKeys);
+    const json::Value* given[kRules] = {};
+    for (auto& [key, value] : entry.members) {
+        auto at = std::find(known.begin(), known.end(), key);
+        if (at == known.end())
             problem(value.line, "unknown key " + inQuotes(key) + " in object " + inQuotes(o.name()) + didYouMean(key, known));
+        else if (const json::Value*& slot = given[at - known.begin()]; !slot)
+            slot = &value;
+    }
+    const json::Value** value = given;
     for (const KeyRule& rule : kObjectKeys)
-        if (const json::Value* v = entry.find(rule.key)) (this->*rule.read)(*v, o);
+        if (const json::Value* v = *value++) (this->*rule.read)(*v, o);
 }
 
 bool TreeBuilder::readBool(const json::Value& v, const char* key, bool& out) {
@@ -358,7 +363,7 @@ public:
     Binder(Scene& scene, const fs::path& assetsDir, const std::vector<PendingComponent>& pending, const NameIndex& names,
            std::vector<SceneProblem>& problems)
         : scene_(scene), assetsDir_(assetsDir), names_(names), problems_(problems) {
-        for (const PendingComponent& p : pending) byType_[p.component->typeName()].push_back(&p);
+        for (const PendingComponent& p : pending) byType_[&p.component->type()].push_back(&p);
     }
 
     void bind(const PendingComponent& p);
@@ -381,26 +386,38 @@ private:
     const NameIndex& names_;
     // What each asset path was found to be, so that a sprite used by many objects is looked up once.
     enum class AssetCheck { Found, Outside, Missing };
-    AssetCheck checkAsset(const std::string& path) const;
+    AssetCheck checkAsset(const std::string& path);
+    const std::unordered_set<std::string>& filesIn(const fs::path& folder);
     std::unordered_map<std::string, AssetCheck> assetFound_;
-    std::unordered_map<std::string_view, std::vector<const PendingComponent*>> byType_;
+    // The regular files of each asset folder a path points into, read once: a scene names a
+    // few hundred files in a few dozen folders, and one read of a folder costs about what
+    // one look-up of a file does.
+    std::unordered_map<std::string, std::unordered_set<std::string>> folderFiles_;
+    std::unordered_map<const TypeInfo*, std::vector<const PendingComponent*>> byType_;
     std::vector<SceneProblem>& problems_;
     const PendingComponent* current_ = nullptr;
+    std::vector<const json::Value*> given_;  // the entry's value of each field, while binding it
 };
 
 // Every member but "type" must be a declared field; declared fields the entry leaves out
-// are bound too (to null), so that object fields find the object of their own name.
+// are bound too (to null), so that object fields find the object of their own name. The
+// entry is read once, each member put in its field's place (the first of a name counts).
 void Binder::bind(const PendingComponent& p) {
     current_ = &p;
     const TypeInfo& type = p.component->type();
+    given_.assign(type.fields.size(), nullptr);
     for (auto& [key, value] : p.entry->members) {
-        if (key == "type" || type.field(key)) continue;
+        if (int i = type.fieldIndex(key); i >= 0) {
+            if (!given_[std::size_t(i)]) given_[std::size_t(i)] = &value;
+            continue;
+        }
+        if (key == "type") continue;
         std::vector<std::string_view> declared;
         for (const FieldInfo& f : type.fields) declared.push_back(f.name);
         error(value.line, "unknown field " + inQuotes(key) + " on " + type.name + didYouMean(key, declared));
     }
-    for (const FieldInfo& f : type.fields)
-        if (f.bind) f.bind(*p.component, p.entry->find(f.name), *this);
+    for (std::size_t i = 0; i < type.fields.size(); ++i)
+        if (const FieldInfo& f = type.fields[i]; f.bind) f.bind(*p.component, given_[i], *this);
 }
 
 // A parent name that also names an object added after it was found is as ambiguous as a field's.
@@ -443,11 +460,20 @@ std::string Binder::assetPath(const json::Value& v, std::string_view field) {
     return v.string;
 }
 
-Binder::AssetCheck Binder::checkAsset(const std::string& path) const {
+Binder::AssetCheck Binder::checkAsset(const std::string& path) {
     fs::path rel = fs::path(path).lexically_normal();
     if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) return AssetCheck::Outside;
+    return filesIn(rel.parent_path()).contains(rel.filename().string()) ? AssetCheck::Found : AssetCheck::Missing;
+}
+
+// A link counts as what it points at, as a look-up of the file itself would take it.
+const std::unordered_set<std::string>& Binder::filesIn(const fs::path& folder) {
+    auto [known, first] = folderFiles_.try_emplace(folder.generic_string());
+    if (!first) return known->second;
     std::error_code ec;
-    return fs::is_regular_file(assetsDir_ / rel, ec) ? AssetCheck::Found : AssetCheck::Missing;
+    for (fs::directory_iterator it(assetsDir_ / folder, ec), end; !ec && it != end; it.increment(ec))
+        if (std::error_code typeError; it->is_regular_file(typeError)) known->second.insert(it->path().filename().string());
+    return known->second;
 }
 
 bool Binder::handler(const json::Value& v, std::string_view field, HandlerRef& out) {
@@ -485,7 +511,7 @@ bool Binder::handler(const json::Value& v, std::string_view field, HandlerRef& o
 // A handler runs on the one component of its type in the scene; none or several cannot be
 // told apart by name.
 Component* Binder::soleComponent(const TypeInfo& type, const std::string& ref, std::string_view field, int line) {
-    auto it = byType_.find(type.name);
+    auto it = byType_.find(&type);
     std::size_t count = it == byType_.end() ? 0 : it->second.size();
     if (count == 1) return it->second[0]->component;
     std::string message = "handler " + inQuotes(ref) + " for field " + inQuotes(field) + ": the scene has ";
@@ -634,7 +660,7 @@ std::optional<SceneProblem> tooSmallToTap(const SceneObject& o) {
     std::optional<Rect> target = largestTapTarget(o);
     if (!target || std::min(target->size.x, target->size.y) >= kMinTapSide) return std::nullopt;
     auto units = [](float v) { return std::to_string(int(std::lround(v))); };
-    return SceneProblem{o.where.file, o.where.line,
+    return SceneProblem{std::string(o.where.file), o.where.line,
                         "control " + inQuotes(o.name()) + " can be tapped only on " + units(target->size.x) + " x " +
                             units(target->size.y) + " units, under a finger's " + units(kMinTapSide) +
                             ": give it a larger invisible tap area"};

@@ -131,6 +131,25 @@ private:
     // hanger given its part.
     void completeWall();
 
+    // The elevator's four floors (1 living, 2 bed, 3 lunch, 4 party): the car view, the panel
+    // view and what stands on the panel (game/areas/elevator.cpp).
+    struct ElevatorFloor;
+    ElevatorFloor elevatorFloor(int floor) const;
+    void enterPanel(int floor);
+    void openPink(int floor);
+    // A ride from one floor to another with the shake clip on the starting panel, the openers
+    // it brings up and its timed sequence; `elevFirst` plays the car's sound before the rest.
+    void ride(int from, int to, const char* clip, std::initializer_list<engine::SceneObject*> openers, bool elevFirst,
+              engine::Routine (GameManager::*sequence)());
+    void endRide(int from, int to);
+    const char* livingBedShake() const;
+    // A lunch button pressed: lays the birthday item when held, otherwise rides (or not).
+    bool layBirthday();
+    void laySetLunch();
+    // The start-up's elevator: one car and its own panel, no ride half done, the call's doors
+    // and the pink doors as the keys and the saved positions say.
+    void restoreElevator();
+
     // The dial locks' checks: each turns one dial (by its index) and opens the lock on its
     // target; the pantry lock turns its dials forward with PPANumbers, backward with PPBNumbers.
     void checkDial(const DialLock& lock, int dial, int step);

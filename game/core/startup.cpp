@@ -30,7 +30,8 @@ void GameManager::clearFlags() {
                     &step2, &step3, &step4, &step5, &step6, &step7, &Pstep1, &Pstep2, &Pstep3, &Pstep4, &Pstep5,
                     &Pstep6, &burgerset, &pizzaset, &mimosaset, &appleset, &hotdogset, &orangeset, &ps1, &ps2, &ps3,
                     &ps4, &ps5, &ps6, &fr1, &fr2, &fr3, &fr4, &fr5, &fr6, &fr7, &fr8, &fr9, &fr10, &fr11, &fr12,
-                    &fr13, &fr14, &ha1, &ha2, &ha3, &ha4, &ha5, &ha6, &cu1, &cu2, &cu3, &cu4, &cu5, &cu6, &cu7})
+                    &fr13, &fr14, &ha1, &ha2, &ha3, &ha4, &ha5, &ha6, &cu1, &cu2, &cu3, &cu4, &cu5, &cu6, &cu7,
+                    &elestep1, &elestep2, &elestep3, &elestep4, &riding})
         *f = false;
     mailboxon = true;
     squirrelon = false;
@@ -49,6 +50,7 @@ void GameManager::applyRestoreRules() {
     if (has("Gotallset")) hide({ear_item, eye_item, lips_item, hand_item});
     restoreHangers();
     if (has("Gotelevator")) show(openpink1);
+    restoreElevator();
     // No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
     // off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the
     // switch comes back uncovered, so that turning it on bakes the fish again.

@@ -50,8 +50,26 @@ const GameManager::PressOrder GameManager::PressOrder::cut{
         },
     .key = "Gotcutlock"};
 
+// The elevator's call buttons count only once the chocolate has been picked up, but the first
+// button of the order starts it even before. The completed call brings the car down: the
+// buttons go under their cover, the chocolate is used up and the car arrives.
+const GameManager::PressOrder GameManager::PressOrder::elevator{
+    .name = "elevator",
+    .buttons = {"E1", "E2", "E3", "E4"},
+    .steps = {&GameManager::elestep1, &GameManager::elestep2, &GameManager::elestep3, &GameManager::elestep4},
+    .gate = {"Gotchocolate"},
+    .beforeGate = BeforeGate::Restarts,
+    .restartLine = "step1 true others false",
+    .opened =
+        [](GameManager& g) {
+            show({g.elebtncover, g.elevatormini});
+            hide(g.chocolate_item);
+            g.setKey("Gotelevator");
+            g.elevatorAnim->get<engine::Animation>()->play("elevatorAnim");
+        }};
+
 // Each area adds its locks here as it is built, with their orders in the puzzle data.
-const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{&lights, &pancabi, &cut};
+const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{&lights, &pancabi, &cut, &elevator};
 
 const std::vector<PressOrderShape>& pressOrderShapes() {
     static const std::vector<PressOrderShape> shapes = [] {

@@ -58,8 +58,9 @@ struct GameManager::PressOrder {
     void (*opened)(GameManager&) = nullptr;  // the lock's own effects on completion
     const char* key = nullptr;
 
-    // The kitchen's light switches, the pantry's cabinet 2 and the pantry's cut door.
-    static const PressOrder lights, pancabi, cut;
+    // The kitchen's light switches, the pantry's cabinet 2, the pantry's cut door and the
+    // elevator's call buttons.
+    static const PressOrder lights, pancabi, cut, elevator;
 
     // Every press-order lock of the house; the puzzle data gives an order for each.
     static const std::vector<const PressOrder*> all;

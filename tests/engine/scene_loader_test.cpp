@@ -235,6 +235,10 @@ const BadScene kBadScenes[] = {
      {"scenes/duplicate_name/b.json:4: duplicate name 'Twin' for field 'target': 2 objects (first at "
       "scenes/duplicate_name/a.json:3, scenes/duplicate_name/b.json:3)"}},
     {"missing_asset", {"scenes/missing_asset/scene.json:6: missing asset file 'audio/missing.wav' for field 'sound'"}},
+    // A folder is not an asset file, and a file in a folder that is not there is missing too.
+    {"asset_not_a_file",
+     {"scenes/asset_not_a_file/scene.json:5: missing asset file 'art' for field 'sprite'",
+      "scenes/asset_not_a_file/scene.json:6: missing asset file 'voices/chime.wav' for field 'sound'"}},
     {"asset_outside",
      {"scenes/asset_outside/scene.json:3: asset path '../scenes/attic/10_views.json' for field 'sprite' must lie inside the "
       "assets folder"}},

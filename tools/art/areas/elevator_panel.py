@@ -28,7 +28,7 @@ BTN = 120
 KEY = BTN - 12                      # the key inside its 120 box, its shadow beside it
 DOORS = (249, 300, 222, 440)        # the closed leaves' box
 LEAF = (110.8, 440)
-OPENER = (312, 440, 96, 160)
+OPENER = (260, 194, 200, 96)        # the doors' latch, on the plate above them (a finger's height)
 
 
 # --- numbers and the floors' pictures -------------------------------------------------------------
@@ -276,18 +276,18 @@ def doors(save):
         d = Svg(LEAF[0], LEAF[1])
         leaf(d, 2, 2, LEAF[0] - 4, LEAF[1] - 4, 4.5, left)
         save(d, "pinkleaf_" + ("left" if left else "right"), "Roomelepanel1")
-    # the opener: a brass clasp with a heart across the seam, two pulls either side
-    x0, y0, w, h = OPENER
+    # the opener: a brass latch over the doors, a heart between two arrows that point apart
     d = Svg(box=OPENER)
+    x0, y0, w, h = OPENER[0], OPENER[1] + 13, OPENER[2], OPENER[3] - 26
     cx, cy = x0 + w / 2, y0 + h / 2
+    d.fill(rr(x0 + 7, y0 + 7, w - 8, h - 8, (h - 8) / 2), SHADOW, op=0.2)
+    d.shape(rr(x0 + 3, y0 + 3, w - 8, h - 8, (h - 8) / 2), d.two(BRASS, BRASS_DK, x0, y0, x0 + w, y0 + h, 0.6), sw=4.5)
+    d.shape(rr(x0 + 13, y0 + 12, w - 28, h - 26, (h - 26) / 2), lt(ELE, 0.45), sw=3)
+    d.shape(heart_path(cx - 2, cy - 1, 17), "#e8748f", sw=3.5)
     for side in (-1, 1):
-        px = cx + side * 26
-        s_ = rr(px - 8, cy - 46, 16, 92, 8)
-        d.fill(rr(px - 5, cy - 42, 16, 92, 8), SHADOW, op=0.2)
-        d.shape(s_, d.two(BRASS, BRASS_DK, px - 8, 0, px + 8, 0, 0.55), sw=4)
-    d.shape(el(cx, cy, 26), d.two(BRASS, BRASS_DK, cx - 26, cy - 26, cx + 26, cy + 26, 0.6), sw=4.5)
-    d.shape(heart_path(cx, cy, 15), "#e8748f", sw=3.5)
-    d.curve(f"M{fm(cx - 16)},{fm(cy - 8)} A18,18 0 0 1 {fm(cx - 4)},{fm(cy - 18)}", c="#ffffff", sw=3, op=0.8)
+        ax = cx - 2 + side * 44
+        d.shape(poly((ax, cy - 12), (ax + side * 20, cy - 1), (ax, cy + 10)), ELE_DK, sw=3)
+    d.curve(f"M{fm(x0 + 22)},{fm(y0 + 14)} L{fm(x0 + 60)},{fm(y0 + 12)}", c="#ffffff", sw=3, op=0.7)
     save(d, "pink_opener", "Roomelepanel1")
 
 

@@ -8,25 +8,17 @@ behind the red lipstick, step 2 behind the coral polish, step 3 on the plum masc
 (turned over), step 4 on the back of the earring card. Everything else that moves or turns
 shows only hearts and bubbles.
 """
-import re
-
 from art.kit import *  # noqa: F401,F403
 from art.areas.bathroom.pieces import *  # noqa: F401,F403
 from art.areas.kitchen import item_picture
 
 save = saver("bathroom")
 
-# The house's decided call order (buttons by their dots), used until the puzzle data holds it.
-CALL_ORDER = ["E3", "E1", "E4", "E2"]
-
 
 def call_order():
-    """The elevator's call order as button numbers, from the puzzle data's order of call
-    buttons E1-E4."""
-    for order in puzzle_data("PressOrders")["orders"].values():
-        if order and all(re.fullmatch(r"E[1-4]", b) for b in order):
-            return [int(b[1]) for b in order]
-    return [int(b[1]) for b in CALL_ORDER]
+    """The elevator's call order as the buttons' dots, from the puzzle data (E1 to E4 show one
+    to four dots)."""
+    return [int(b[1:]) for b in puzzle_data("PressOrders")["orders"]["elevator"]]
 
 
 def step_of(n):
@@ -83,6 +75,33 @@ def compact(s, cx, by, k, o):
     s.end()
 
 
+def brush_cup(s, cx, by, k, o):
+    """A coral cup of make-up brushes on the counter."""
+    at(s, cx, by, k)
+    o = o / k
+    for dx, top, rot, tip in ((-14, -170, -10, PINK), (10, -186, 8, PEARL_DK), (0, -150, 0, LILAC_T)):
+        s.g(f"rotate({rot} {dx} -60)")
+        s.shape(rr(dx - 6, top + 40, 12, 120, 5), WOOD, sw=o * 0.8)
+        s.shape(rr(dx - 8, top + 28, 16, 18, 3), GOLD, sw=o * 0.7)
+        s.shape(f"M{fm(dx - 8)},{fm(top + 30)} Q{fm(dx - 12)},{fm(top)} {fm(dx)},{fm(top - 8)} Q{fm(dx + 12)},{fm(top)} {fm(dx + 8)},{fm(top + 30)} Z",
+                tip, sw=o * 0.8)
+        s.end()
+    s.fill(el(10, -2, 44, 7), SHADOW, op=0.2)
+    s.shape("M-36,-86 L36,-86 L30,0 L-30,0 Z", s.two(CORAL, CORAL_DK, -36, 0, 36, 0, 0.6), sw=o)
+    s.line([(-34, -70), (34, -70)], c=CORAL_LT, sw=o * 0.9)
+    s.end()
+
+
+def shadow_palette(s, cx, by, k, o):
+    """An eye-shadow palette leaning on the wall: six pans of colour in a pearl case."""
+    at(s, cx, by, k)
+    o = o / k
+    s.shape(rr(-48, -118, 96, 118, 12), s.two(PEARL, PEARL_DK, -48, -118, 48, 0, 0.66), sw=o)
+    for i, c in enumerate((PINK, CORAL_LT, GOLD, LILAC_T, GLASS, PLUM)):
+        s.shape(el(-20 + (i % 2) * 40, -92 + (i // 2) * 34, 14), c, sw=o * 0.7)
+    s.end()
+
+
 def mascara_at(s, n, o, turned=False):
     colour, dark = MAS_COLOURS[n]
     if not turned:
@@ -108,6 +127,8 @@ def eye_closeup():
     closeup_wall(s, 610)
     eye_tray(s, o)
     compact(s, 360, TRAY_Y + 2, 0.9, o)
+    shadow_palette(s, 66, 600, 0.9, o)
+    brush_cup(s, 652, 600, 0.9, o)
     save(s, "roomeye", "Roomeye")
     for n, name in ((1, "mas1"), (3, "mas3")):
         m = box_sprite(mas_box(n))
@@ -126,12 +147,13 @@ STICK_BOX = {1: sbox((-12.8, 183.7), (124, 200)), 2: sbox((-131.8, 176.7), (104,
 
 
 def tissue_with_kiss(s, cx, o):
-    """The tissue leaning on the wall behind the red lipstick: a kiss on its top, which peeks
-    out beside the lipstick's bullet, and the order's first step low down behind its case."""
+    """The tissue leaning on the wall behind the red lipstick, its top peeking out beside the
+    bullet: a kiss and, under it, the order's first step, both hidden while the lipstick stands
+    and both in sight once it is lifted."""
     y1 = LIP_SHELF
     s.shape(f"M{fm(cx - 58)},{fm(y1)} L{fm(cx - 60)},{fm(y1 - 190)} Q{fm(cx - 40)},{fm(y1 - 202)} {fm(cx - 10)},{fm(y1 - 194)} "
             f"Q{fm(cx + 24)},{fm(y1 - 206)} {fm(cx + 62)},{fm(y1 - 196)} L{fm(cx + 60)},{fm(y1)} Z", "#fffaf2", sw=o * 0.7)
-    kiss(s, cx + 4, y1 - 166, 24, LIP_RED)
+    kiss(s, cx + 2, y1 - 140, 19, LIP_RED)
     step, dots = step_of(1)
     clue_sticker(s, cx, y1 - 62, 25, step, dots, o, column=True)
 
@@ -249,6 +271,13 @@ def ear_closeup():
     s = Svg()
     closeup_wall(s, 590)
     jewel_box(s, 100, 320, BOX_Y, 1.0, o)
+    # a string of pearls hanging over the box's front
+    for i in range(15):
+        a = i / 14
+        x = 130 + a * 90
+        y = BOX_Y + 4 + 70 * a * (1 - a) * 2.2
+        s.shape(el(x, y, 7), PEARL, sw=o * 0.55)
+        s.fill(el(x - 2, y - 2, 2), "#ffffff")
     cushion(s, 540, 540, 190, o)
     save(s, "roomear", "Roomear")
     m = box_sprite(CARD_BOX)

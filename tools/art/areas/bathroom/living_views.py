@@ -106,8 +106,9 @@ def hung_part(s, kind, hook_x, hook_y, cx, cy, r, o):
     top = cy - r * (1.15 if kind == "hand" else 0.7)
     s.curve(f"M{fm(cx - r * 0.3)},{fm(top + r * 0.1)} L{fm(hook_x)},{fm(hook_y)} L{fm(cx + r * 0.3)},{fm(top + r * 0.1)}", c=OL, sw=o * 1.6)
     s.curve(f"M{fm(cx - r * 0.3)},{fm(top + r * 0.1)} L{fm(hook_x)},{fm(hook_y)} L{fm(cx + r * 0.3)},{fm(top + r * 0.1)}", c="#e8c9a0", sw=o * 0.7)
-    # its soft shadow on the wall, the part's own breadth (the lips are flatter than the rest)
-    s.fill(el(cx + r * 0.15, cy + r * 0.2, r * 1.0, r * (0.55 if kind == "lip" else 0.9)), SHADOW, op=0.1)
+    # its soft shadow on the wall, the part's own breadth and height
+    rx, ry = {"lip": (1.0, 0.55), "hand": (0.8, 1.0), "ear": (0.62, 0.92), "eye": (0.95, 0.55)}[kind]
+    s.fill(el(cx + r * 0.15, cy + r * 0.2, r * rx, r * ry), SHADOW, op=0.1)
     body_part(s, kind, cx, cy, r, o)
 
 

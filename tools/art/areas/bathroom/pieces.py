@@ -142,11 +142,11 @@ def tub(s, cx, by, k, o):
     s.shape(rr(-306, -170, 612, 28, 14), s.two(PEARL, PEARL_DK, 0, -170, 0, -142, 0.6), sw=o)
     s.line([(-290, -163), (290, -163)], c="#ffffff", sw=o, op=0.9)
     # the tap at the right end and the foam over the rim
-    s.shape(rr(236, -214, 16, 48, 6), STEEL, sw=o * 0.8)
-    s.shape(f"M244,-214 Q244,-236 222,-236 L196,-236 L196,-222 L222,-222 Q230,-222 230,-214 Z", STEEL, sw=o * 0.8)
+    s.shape(rr(236, -196, 16, 30, 6), STEEL, sw=o * 0.8)
+    s.shape(f"M244,-196 Q244,-216 222,-216 L196,-216 L196,-202 L222,-202 Q230,-202 230,-196 Z", STEEL, sw=o * 0.8)
     for (bx, by_, r) in ((-180, -178, 30), (-130, -186, 38), (-70, -180, 30), (-20, -176, 22), (90, -178, 26), (140, -184, 32)):
         s.shape(el(bx, by_, r, r * 0.7), "#ffffff", sw=o * 0.7)
-    for (bx, by_, r) in ((-120, -250, 9), (-60, -236, 6), (60, -226, 7), (150, -248, 10)):
+    for (bx, by_, r) in ((-236, -196, 8), (-210, -214, 5), (36, -200, 7), (180, -210, 6)):
         s.path(el(bx, by_, r), stroke=SKY_DK, sw=o * 0.6)
         s.fill(el(bx - r * 0.35, by_ - r * 0.35, r * 0.25), "#ffffff")
     s.end()

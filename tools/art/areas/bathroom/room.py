@@ -43,8 +43,8 @@ def shelf_groups(s, o):
     earring_card(s, x - 4, SHELF - 54, 0.34, o)
 
 
-def room_picture(s, o):
-    bathroom_shell(s, TILE_Y, FLOOR)
+def room_picture(s, o, beam_on=True):
+    bathroom_shell(s, TILE_Y, FLOOR, beam_on=beam_on)
     mirror(s, 360, 168, 236, 236, o)
     towel_rail(s, TOWEL[0], TOWEL[1] - 4, 130, o)
     # the glass shelf over the tub on two coral brackets
@@ -72,21 +72,12 @@ def bathroom():
 
 
 def doorway(s, x0, y0, x1, y1, o):
-    """The bathroom seen through its open door: the tiles, the mirror and the tub."""
-    s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), PAINT)
-    fy = y0 + (y1 - y0) * 0.78
-    wall_tiles(s, x0, y0 + (y1 - y0) * 0.42, x1, fy, 38, k=0.8)
-    s.fill(poly((x0, fy), (x1, fy), (x1, y1), (x0, y1)), PEARL)
-    for i in range(8):
-        for j in range(3):
-            if (i + j) % 2:
-                xa = x0 + i * 52 - 20
-                ya = fy + j * 52
-                s.fill(poly((xa, ya), (xa + 52, ya), (xa + 52, ya + 52), (xa, ya + 52)), GLASS)
-    s.line([(x0, fy), (x1, fy)], sw=3)
-    mirror(s, (x0 + x1) / 2 + 40, y0 + 150, 150, 170, o * 0.8)
-    cu.glass_shelf(s, x0 + 120, y0 + 270, 240, o * 0.8)
-    tub(s, (x0 + x1) / 2 + 50, fy + 60, 0.5, o)
+    """The bathroom seen through its open door: the bathroom's own picture, smaller, filling
+    the doorway's height, its sides cut off by the casing."""
+    k = (y1 - y0) / H
+    at(s, (x0 + x1) / 2 - W / 2 * k, y0, k)
+    room_picture(s, o / k)
+    s.end()
 
 
 def build():
