@@ -151,8 +151,10 @@ public:
             return false;
         }
         bool ok = writeAll(fd, data, error);
-        if (ok && retryEintr([&] { return ::fsync(fd); }) != 0) {
-            error = failure("fsync");
+        // The data and what reading it back needs (the new file's size and blocks); its times
+        // may lag. The folder's sync after the rename is what makes the name durable.
+        if (ok && retryEintr([&] { return ::fdatasync(fd); }) != 0) {
+            error = failure("fdatasync");
             ok = false;
         }
         return closeKeepingError(fd, ok, error);

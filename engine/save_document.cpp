@@ -146,7 +146,7 @@ const UnknownMembers* unknownFieldsOf(const SaveDocument& doc, std::string_view 
 // pretty-printer with one tab per level would lay it out.
 class Writer {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    explicit Writer(std::string& out, SceneTexts* known = nullptr) : out_(out), known_(known) {}
 
     void document(const SaveDocument& doc) {
         out_ += "{\n\t\"version\": ";
@@ -154,16 +154,28 @@ public:
         out_ += ",\n\t\"keys\": ";
         list(doc.keys, "\t\t", "\t", [&](const std::string& key) { string(key); });
         out_ += ",\n\t\"scenes\": ";
-        map(doc.scenes, "\t\t", "\t", [&](const std::string& scene, const ObjectStates& states) {
-            map(states, "\t\t\t", "\t\t", [&](const std::string& object, const ObjectState& state) {
-                objectState(state, unknownFieldsOf(doc, scene, object));
-            });
-        });
+        map(doc.scenes, "\t\t", "\t", [&](const std::string& scene, const ObjectStates& states) { sceneStates(doc, scene, states); });
         unknown(doc.unknown, "\t");
         out_ += "\n}\n";
     }
 
 private:
+    void sceneStates(const SaveDocument& doc, const std::string& scene, const ObjectStates& states) {
+        auto write = [&] {
+            map(states, "\t\t\t", "\t\t", [&](const std::string& object, const ObjectState& state) {
+                objectState(state, unknownFieldsOf(doc, scene, object));
+            });
+        };
+        if (!known_) return write();
+        if (auto it = known_->find(scene); it != known_->end()) {
+            out_ += it->second;
+            return;
+        }
+        std::size_t from = out_.size();
+        write();
+        known_->emplace(scene, out_.substr(from));
+    }
+
     template <class Items, class Each>
     void list(const Items& items, const char* indent, const char* closingIndent, Each each) {
         if (items.empty()) {
@@ -251,18 +263,31 @@ private:
     void number(float f) { out_ += nlohmann::ordered_json(tidyNumber(f)).dump(); }
 
     std::string& out_;
+    SceneTexts* known_;
 };
 
 
 }  // namespace
 
-std::string toJson(const SaveDocument& doc) {
+namespace {
+
+std::string written(const SaveDocument& doc, SceneTexts* known) {
     std::string out;
     std::size_t objects = 0;
     for (const auto& [scene, states] : doc.scenes) objects += states.size();
-    out.reserve(64 + doc.keys.size() * 24 + objects * 64);
-    Writer(out).document(doc);
+    out.reserve(64 + doc.keys.size() * 24 + objects * 96);
+    Writer(out, known).document(doc);
     return out;
+}
+
+}  // namespace
+
+std::string toJson(const SaveDocument& doc) { return written(doc, nullptr); }
+
+std::string toJson(const SaveDocument& doc, SceneTexts& known) {
+    // A scene that is gone takes its text along, so that one of that name added later is written anew.
+    for (auto it = known.begin(); it != known.end();) it = doc.scenes.contains(it->first) ? std::next(it) : known.erase(it);
+    return written(doc, &known);
 }
 
 std::variant<ReadSaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {

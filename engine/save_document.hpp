@@ -45,6 +45,13 @@ struct ReadSaveDocument {
 };
 
 std::string toJson(const SaveDocument& doc);
+
+// The JSON text of each scene's object states (its value under "scenes"), as toJson wrote it
+// last. The one who edits the document forgets a scene's text whenever that scene's states
+// change, and all of them when the whole document is replaced; a save that only adds a key
+// then copies the scenes' text instead of writing every object again.
+using SceneTexts = std::map<std::string, std::string, std::less<>>;
+std::string toJson(const SaveDocument& doc, SceneTexts& known);
 // A text that is not JSON, not an object or not of this version is an error; anything else
 // is read, keeping every valid key and object state.
 std::variant<ReadSaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text);

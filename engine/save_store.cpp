@@ -69,6 +69,18 @@ bool replaceScene(SaveDocument& doc, std::string_view scene, ObjectStates states
     return true;
 }
 
+// What a change leaves of the texts of the scenes as last written: a key leaves them all,
+// a change to one scene's states drops that scene's, anything else drops every one.
+void forgetTexts(SceneTexts& texts, const Change& c) {
+    switch (c.kind) {
+    case Change::Kind::AddKey: break;
+    case Change::Kind::SetState:
+    case Change::Kind::ForgetState:
+    case Change::Kind::ReplaceScene: texts.erase(c.scene); break;
+    default: texts.clear(); break;
+    }
+}
+
 void apply(SaveDocument& doc, const Change& c) {
     switch (c.kind) {
     case Change::Kind::Reset: doc = *c.doc; break;
@@ -145,6 +157,7 @@ struct SaveStore::Impl {
     // Writer only: the document as the changes handed over so far make it, and a disk that
     // stays full fails every frame, and one line says it.
     SaveDocument written;
+    SceneTexts writtenTexts;  // of `written`, as last turned into JSON
     std::string lastFailure;
     std::uint64_t failuresInRow = 0;
 
@@ -223,7 +236,10 @@ void SaveStore::Impl::writerLoop() {
 // of a failed write) writes the document as the changes leave it.
 bool SaveStore::Impl::run(const ChangeList& job) {
     try {
-        for (const Change& c : job) apply(written, c);
+        for (const Change& c : job) {
+            forgetTexts(writtenTexts, c);
+            apply(written, c);
+        }
         bool remove = !job.empty() && job.back().kind == Change::Kind::RemoveFile;
         return remove ? removeFile() : writeDocument(written);
     } catch (const std::exception& e) {
@@ -236,7 +252,7 @@ bool SaveStore::Impl::run(const ChangeList& job) {
 // disk is either the previous document or the new one, whole.
 bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
     std::string error;
-    if (!writeTemp(toJson(saved), error)) return failBeforeReplace("writing " + temp.string(), error);
+    if (!writeTemp(toJson(saved, writtenTexts), error)) return failBeforeReplace("writing " + temp.string(), error);
     if (!fs->rename(temp, file, error)) return failBeforeReplace("renaming " + temp.string() + " over it", error);
     if (!fs->syncDirectory(dir, error)) {
         reportFailure("Saved " + file.string() + " but syncing the folder " + dir.string() + " failed (" + error +

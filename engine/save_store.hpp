@@ -3,7 +3,7 @@
 // in "SaveFile.es3" in the per-user save folder.
 //
 // The store answers from its document at once; the file is written by a worker thread, which
-// keeps its own copy of the document and is handed only what changed. Every write replaces the file atomically (temp file, fsync,
+// keeps its own copy of the document and is handed only what changed. Every write replaces the file atomically (temp file, fdatasync,
 // rename, fsync of the folder), so the file on disk is always one whole document. A file that
 // cannot be read is moved aside under a timestamped name, an error line names it, and the
 // game goes on with an empty store. A file that holds some entries that are not valid keeps
@@ -36,8 +36,9 @@ public:
     // device, a larger file) is refused without reading it.
     virtual std::optional<std::string> readFile(const std::filesystem::path& p, std::size_t maxBytes,
                                                 std::string& error) = 0;
-    // Makes p a new file, private to the user, writes everything and fsyncs it. Whatever
-    // stood at p (a file left by a kill, a symbolic link) is removed, never written through.
+    // Makes p a new file, private to the user, writes everything and syncs its data (with
+    // what reading it back needs, its size included). Whatever stood at p (a file left by a
+    // kill, a symbolic link) is removed, never written through.
     virtual bool writeFileSynced(const std::filesystem::path& p, std::string_view data, std::string& error) = 0;
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) = 0;
     virtual bool syncDirectory(const std::filesystem::path& dir, std::string& error) = 0;

@@ -244,6 +244,44 @@ TEST_F(SaveStoreTest, FileFollowsChangesHandedOverInPieces) {
     EXPECT_EQ(stateOf(*store, "TitleScene", "Logo"), std::nullopt);
 }
 
+// A write after only a key reuses the scenes' text from the write before; each write, one
+// after another, must still hold every state as the store answers it, old or just changed.
+TEST_F(SaveStoreTest, EveryWriteHoldsTheLatestStatesWhateverChangedBeforeIt) {
+    auto store = openStore();
+    auto expect = [&](Strings keys, nlohmann::json scenes, const char* step) {
+        store->flush();
+        EXPECT_EQ(onDisk(), (nlohmann::json{{"version", 1}, {"keys", keys}, {"scenes", scenes}})) << step;
+    };
+    store->updateObjectStates("GameScene", {{"Door", {false, std::nullopt}}, {"Piece", {true, Vec2{1, 2}}}});
+    store->updateObjectStates("TitleScene", {{"Logo", {true, std::nullopt}}});
+    nlohmann::json title = {{"Logo", {{"active", true}}}};
+    expect({}, {{"GameScene", {{"Door", {{"active", false}}}, {"Piece", {{"active", true}, {"pos", {1, 2}}}}}}, {"TitleScene", title}},
+           "both scenes");
+    store->setKey("Gota");
+    expect({"Gota"}, {{"GameScene", {{"Door", {{"active", false}}}, {"Piece", {{"active", true}, {"pos", {1, 2}}}}}}, {"TitleScene", title}},
+           "a key alone");
+    store->setObjectState("GameScene", "Door", {true, std::nullopt});
+    expect({"Gota"}, {{"GameScene", {{"Door", {{"active", true}}}, {"Piece", {{"active", true}, {"pos", {1, 2}}}}}}, {"TitleScene", title}},
+           "one state set");
+    store->setKey("Gotb");
+    expect({"Gota", "Gotb"},
+           {{"GameScene", {{"Door", {{"active", true}}}, {"Piece", {{"active", true}, {"pos", {1, 2}}}}}}, {"TitleScene", title}},
+           "a key after the state");
+    store->forgetObjectState("GameScene", "Piece");
+    store->setKey("Gotc");
+    expect({"Gota", "Gotb", "Gotc"}, {{"GameScene", {{"Door", {{"active", true}}}}}, {"TitleScene", title}}, "a state forgotten");
+    store->updateObjectStates("TitleScene", {{"Logo", {false, Vec2{0, 300}}}});
+    store->setKey("Gotd");
+    expect({"Gota", "Gotb", "Gotc", "Gotd"},
+           {{"GameScene", {{"Door", {{"active", true}}}}}, {"TitleScene", {{"Logo", {{"active", false}, {"pos", {0, 300}}}}}}},
+           "a scene replaced");
+    // A new game drops every scene's text with the document.
+    store->deleteFile();
+    store->updateObjectStates("GameScene", {{"Door", {false, std::nullopt}}});
+    store->setKey("Gote");
+    expect({"Gote"}, {{"GameScene", {{"Door", {{"active", false}}}}}}, "after a new game");
+}
+
 TEST_F(SaveStoreTest, KeysAreAnsweredAtOnceWithoutAWrite) {
     auto store = openStore();
     store->setKey("Gotmenu");

@@ -14,6 +14,12 @@ from art.areas.bathroom.room import doorway
 save = saver("living")
 
 
+# The padlock's place on the door view, tall enough for the lifted shackle; the lock hangs on
+# the closed door (bathdoor1, at (0, 20)), so its objects are placed from there.
+LOCK_AT, LOCK_SIZE = (140, 110), (88, 130)
+DOOR_AT = (0, 20)
+
+
 def bathroom_door():
     d = Svg(box=(170, 90, 380, 700))
     bath_door_leaf(d, 170, 90, 380, 700, 5, k=2.4, knob=False)
@@ -33,7 +39,7 @@ def bathroom_door():
     k_.shape(poly((kx - 5, ky + 22), (kx + 5, ky + 22), (kx + 5, ky + 34), (kx - 5, ky + 34)), OL, sw=1)
     save(k_, "bathdoor_knob", "Roombathdoor")
     for name, open_ in (("bathdoor_lock", False), ("bathdoor_lock_open", True)):
-        p = Svg(box=sbox((140, 100), (88, 110)))
+        p = Svg(box=sbox(LOCK_AT, LOCK_SIZE))
         bath_padlock(p, 500, 370, open_)
         save(p, name, "Roombathdoor")
 
@@ -132,8 +138,9 @@ def wiring():
     w = {}
     w["bathdoor1"] = at_box("bathdoor_closed", PLACES["bathdoor_closed"][1])
     w["bathdoor2"] = at_box("bathdoor_open", PLACES["bathdoor_open"][1])
-    w["bathlock"] = {"sprite": "bathdoor_lock"}
-    w["unlock6"] = {"sprite": "bathdoor_lock_open"}
+    on_door = (LOCK_AT[0] - DOOR_AT[0], LOCK_AT[1] - DOOR_AT[1])
+    w["bathlock"] = {"sprite": "bathdoor_lock", "pos": on_door, "size": LOCK_SIZE}
+    w["unlock6"] = {"sprite": "bathdoor_lock_open", "pos": on_door, "size": LOCK_SIZE}
     w["bathknob"] = {"sprite": "bathdoor_knob"}
     w["settowel"] = CLEAR
     w["towel"] = at_box("towel_hung", PLACES["towel_hung"][1])
