@@ -1,5 +1,7 @@
 #include "engine/engine.hpp"
 
+#include <algorithm>
+
 #include "engine/components.hpp"
 #include "engine/log.hpp"
 #include "engine/save_store.hpp"
@@ -96,23 +98,40 @@ void Engine::captureAutosave() {
     if (services_.save->dirty()) services_.save->commit();
 }
 
+// The auto-saved objects are taken in the order of their paths, the order the store keeps
+// them in: the saved states are then read and the new ones written in one pass each, without
+// a search per object.
 void Engine::takeWholeScene(Scene& s, bool restore) {
+    struct AtPath {
+        std::string path;
+        SceneObject* object;
+    };
+    std::vector<AtPath> objects;
+    s.forEachObject([&](SceneObject& o) {
+        if (o.autosave) objects.push_back({o.path(), &o});
+    });
+    // Of several objects at one path, the first in tree order is the one saved.
+    std::stable_sort(objects.begin(), objects.end(), [](const AtPath& a, const AtPath& b) { return a.path < b.path; });
+    const ObjectStates* saved = restore ? services_.save->objectStates(s.name()) : nullptr;
+    ObjectStates::const_iterator next;
+    if (saved) next = saved->begin();
     ObjectStates states;
     autosavePaths_.clear();
-    s.forEachObject([&](SceneObject& o) {
-        if (!o.autosave) return;
-        std::string path = o.path();
-        if (restore)
-            if (const ObjectState* saved = services_.save->objectState(s.name(), path)) {
-                o.setActive(saved->active);
-                if (o.autosavePosition && saved->position) o.setLocalPosition(*saved->position);
+    for (AtPath& at : objects) {
+        SceneObject& o = *at.object;
+        if (saved) {
+            while (next != saved->end() && next->first < at.path) ++next;
+            if (next != saved->end() && next->first == at.path) {
+                o.setActive(next->second.active);
+                if (o.autosavePosition && next->second.position) o.setLocalPosition(*next->second.position);
             }
+        }
+        if (!states.empty() && std::prev(states.end())->first == at.path) continue;
         ObjectState st{o.activeSelf(), std::nullopt};
         if (o.autosavePosition) st.position = o.localPosition();
-        // Of several objects at one path, the first in tree order is the one saved.
-        auto [it, added] = states.emplace(std::move(path), st);
-        if (added) autosavePaths_.emplace(&o, it->first);
-    });
+        auto it = states.emplace_hint(states.end(), std::move(at.path), st);
+        autosavePaths_.emplace(&o, it->first);
+    }
     s.takeAutosaveChanges();
     autosaveShape_ = s.shape();
     if (!states.empty()) services_.save->updateObjectStates(s.name(), std::move(states));

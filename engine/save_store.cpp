@@ -447,6 +447,11 @@ const ObjectState* SaveStore::objectState(std::string_view scene, std::string_vi
     return o == s->second.end() ? nullptr : &o->second;
 }
 
+const ObjectStates* SaveStore::objectStates(std::string_view scene) const {
+    auto s = impl_->doc.scenes.find(scene);
+    return s == impl_->doc.scenes.end() ? nullptr : &s->second;
+}
+
 void SaveStore::updateObjectStates(std::string_view scene, ObjectStates states) {
     std::vector<std::string> dropped;
     for (auto& [name, state] : states)

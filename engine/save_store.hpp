@@ -84,6 +84,8 @@ public:
 
     // Auto-saved states of one scene's objects, by object name.
     const ObjectState* objectState(std::string_view scene, std::string_view object) const;
+    // All of them, by object name; null if the scene has none. Valid until the next change.
+    const ObjectStates* objectStates(std::string_view scene) const;
     // Replaces the scene's states; marks the store changed if they differ.
     void updateObjectStates(std::string_view scene, ObjectStates states);
     // One object's state, added or replaced; and one object's state removed.

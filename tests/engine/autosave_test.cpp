@@ -36,12 +36,12 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // A fresh app on the same save folder, as after quitting and starting again.
-    void startApp() {
+    void startApp(void (*build)(Scene&) = buildRoom) {
         fx.reset();
         store = std::make_unique<SaveStore>(dir);
         store->open();
         fx = std::make_unique<enginetest::EngineFixture>(store.get());
-        fx->defineScene("House", buildRoom);
+        fx->defineScene("House", build);
         ASSERT_TRUE(fx->engine().loadSceneNow("House"));
     }
     SceneObject* find(const char* name) { return fx->engine().scene()->find(name); }
@@ -66,6 +66,44 @@ TEST_F(AutosaveTest, MarkedObjectsComeBackAsTheyWereLeft) {
     EXPECT_FALSE(find("door")->activeSelf());
     EXPECT_EQ(find("mover")->localPosition(), (Vec2{-300, 42.5f}));
     EXPECT_TRUE(find("lamp")->activeSelf()) << "the lamp is not saved, so it starts as the scene says";
+}
+
+// Marked objects whose paths sort otherwise than the tree lists them, one inside another,
+// and two at one path (the first in the tree is the one saved, and both get its state back).
+void buildCluttered(Scene& s) {
+    SceneObject* room = addObject(s.root(), "Room1");
+    for (const char* name : {"zeta", "door", "door2", "alpha", "twin", "twin"}) addObject(*room, name)->autosave = true;
+    SceneObject* knob = addObject(*room->child("door"), "knob");
+    knob->autosave = knob->autosavePosition = true;
+}
+
+TEST_F(AutosaveTest, EveryMarkedObjectComesBackWhereverItIsInTheTree) {
+    startApp(buildCluttered);
+    Scene& scene = *fx->engine().scene();
+    std::vector<SceneObject*> twins = scene.findAll("twin");
+    ASSERT_EQ(twins.size(), 2u);
+    for (const char* name : {"zeta", "door2", "alpha"}) find(name)->hide();
+    find("knob")->setLocalPosition({5, 6});
+    twins[0]->hide();
+    fx->engine().frame(1.0 / 60);
+    store->waitIdle();
+
+    startApp(buildCluttered);
+    for (const char* name : {"zeta", "door2", "alpha"}) EXPECT_FALSE(find(name)->activeSelf()) << name;
+    EXPECT_TRUE(find("door")->activeSelf());
+    EXPECT_EQ(find("knob")->localPosition(), (Vec2{5, 6}));
+    for (SceneObject* twin : fx->engine().scene()->findAll("twin")) EXPECT_FALSE(twin->activeSelf()) << "both twins take the first's state";
+
+    // Shown again after the load, each is saved again as it changes.
+    find("alpha")->show();
+    fx->engine().frame(1.0 / 60);
+    store->waitIdle();
+    SaveStore reread(dir);
+    reread.open();
+    ASSERT_NE(reread.objectState("House", "Room1/alpha"), nullptr);
+    EXPECT_TRUE(reread.objectState("House", "Room1/alpha")->active);
+    ASSERT_NE(reread.objectState("House", "Room1/zeta"), nullptr);
+    EXPECT_FALSE(reread.objectState("House", "Room1/zeta")->active);
 }
 
 TEST_F(AutosaveTest, KeysAndRoomStateReachTheDiskInTheSameWrite) {
