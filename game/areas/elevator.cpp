@@ -3,8 +3,10 @@
 // of each panel, the rides with their shaking second, and the lunch and birthday items laid on
 // the floor buttons.
 #include <cmath>
+#include <string>
 
 #include "engine/components.hpp"
+#include "engine/log.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/exploration/press_orders.hpp"
 
@@ -291,17 +293,24 @@ bool shut(const engine::SceneObject* leaf, engine::Vec2 place) {
     return std::abs(leaf->localPosition().x - place.x) < 0.5f;
 }
 
+// Puts a clip at its last frame, as if it had played to the end.
 void finish(engine::SceneObject* animated, const char* clip) {
-    const engine::AnimClip& c = animated->get<engine::Animation>()->clips.at(clip);
-    engine::Animation::sample(c, c.length);
+    const auto& clips = animated->get<engine::Animation>()->clips;
+    auto it = clips.find(clip);
+    if (it == clips.end()) {
+        engine::logError(std::string("the elevator's clip '") + clip + "' is missing on '" + animated->name() + "'");
+        return;
+    }
+    engine::Animation::sample(it->second, it->second.length);
 }
 
 }  // namespace
 
 // No ride's second survives the app's end: the shakes go, the back controls come back, and a
 // panel left over the car of another floor gives way to that car's own panel, as the ride's
-// end would have done. A call or a door that was cut short half way is finished, so that
-// every view keeps its way on.
+// end would have done. Pink doors stopped part way finish opening. A called car stands
+// arrived with its doors ready for the tap, and a car door saved open is drawn open (one cut
+// short is shut again, its way in not yet up, and opens on the next tap).
 void GameManager::restoreElevator() {
     engine::SceneObject* car = nullptr;
     bool panelShown = false;

@@ -30,11 +30,12 @@
 //      passing the button's place in `.buttons` (from 0).
 //
 // The variants: `gate` keys let the order advance only once they all exist; before them
-// the first button still restarts the order (`BeforeGate::Restarts`, the pantry cabinet) or
-// does nothing at all (`BeforeGate::DoesNothing`, the kitchen lights). `restartBarredBy`
-// turns the first button's restart into a clear once that key exists (the perfumes, once
-// solved). `openingLine` puts the last step's line after the opening's effects instead of
-// before them (the happy lock, the curtain). `key`, when given, is set after everything else.
+// the first button still restarts the order (`BeforeGate::Restarts`, the pantry cabinet and
+// the elevator's call buttons) or does nothing at all (`BeforeGate::DoesNothing`, the kitchen
+// lights). `restartBarredBy` turns the first button's restart into a clear once that key
+// exists (the perfumes, once solved). `openingLine` puts the last step's line after the
+// opening's effects instead of before them (the happy lock, the curtain). `key`, when given,
+// is set after everything else.
 #include <array>
 #include <string_view>
 #include <vector>
