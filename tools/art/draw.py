@@ -30,7 +30,7 @@ AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry"]
 # The game's frame: each a module under screens/ with build().
 SCREENS = ["title", "panels", "opening", "hints", "dials"]
 # The picture folders whose every file some module draws.
-OWNED = ["living", "bathroom", "kitchen", "pantry", "items", "locks", "ui", "opening", "menu", "hints", "dials", "title"]
+OWNED = ["living", "bathroom", "elevator", "kitchen", "pantry", "items", "locks", "ui", "opening", "menu", "hints", "dials", "title"]
 
 
 class House:

@@ -139,3 +139,14 @@ ACCENTS["kitchen"] = {"teal": "#86c9b8", "teal_dk": "#5fa595", "teal_lt": "#a8dc
 ACCENTS["bathroom"] = {"glass": BATH, "glass_dk": "#74b3a5", "glass_lt": "#c9e9e0", "paint": "#e6f3ee",
                        "coral": "#f08a72", "coral_dk": "#cc6752", "coral_lt": "#f8b7a6",
                        "pearl": "#fbf6ee", "pearl_dk": "#e4d8c8", "grout": "#f4faf7"}
+
+# --- the elevator car: rose-quilted walls, brass trim, a cream ceiling; each floor's button and
+# the glimpse of it through the open door in that floor's colours --------------------------------
+ACCENTS["elevator"] = {"car": "#f9dfe4", "car_st": "#f4ccd6", "car_dk": "#e3a9b8", "trim": "#d98fa6",
+                       "ceiling": "#fff1e4", "carfloor": "#e8c6ae", "carfloor_dk": "#cfa184",
+                       "screen": "#4a3326", "lamp_on": "#ffd96b", "lamp_off": "#8b6d5b",
+                       # the floors: badge colour, wall, wall's stripe, wainscot
+                       "living": "#93b874", "bed": "#c48ba0", "lunch": "#f0b948", "party": "#a98fd0",
+                       "bed_wall": "#ecd9de", "bed_st": "#e2c6ce", "bed_low": "#c79aa6",
+                       "lunch_wall": "#f6ebc6", "lunch_st": "#eadfb8", "lunch_low": "#d9a86a",
+                       "party_wall": "#e6dbef", "party_st": "#ddd0e8", "party_low": "#b7a1d4"}
