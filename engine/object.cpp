@@ -39,6 +39,12 @@ SceneObject* SceneObject::addChild(std::unique_ptr<SceneObject> child) {
     return c;
 }
 
+void SceneObject::reserve(std::size_t children, std::size_t components) {
+    children_.reserve(children_.size() + children);
+    childView_.reserve(childView_.size() + children);
+    components_.reserve(components_.size() + components);
+}
+
 SceneObject* SceneObject::child(std::string_view name) const {
     for (SceneObject* c : childView_)
         if (c->name_ == name) return c;

@@ -41,6 +41,8 @@ public:
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return childView_; }
     SceneObject* addChild(std::unique_ptr<SceneObject> child);
+    // Room for n more children or components, when the loader knows how many are coming.
+    void reserve(std::size_t children, std::size_t components);
     SceneObject* child(std::string_view name) const;
     // Hides the object at once and removes it (with its children) at the end of the frame,
     // so that a walk over the tree in progress never sees it vanish.

@@ -56,6 +56,11 @@ std::vector<SceneObject*> Scene::objectsNamed(std::string_view name) const {
     return out;
 }
 
+SceneObject* Scene::soleNamed(std::string_view name) const {
+    auto [lo, hi] = byName_.equal_range(name);
+    return lo != hi && std::next(lo) == hi ? lo->second : nullptr;
+}
+
 std::vector<std::string_view> Scene::names() const {
     std::vector<std::string_view> out;
     for (auto it = byName_.begin(); it != byName_.end(); it = byName_.equal_range(it->first).second) out.push_back(it->first);

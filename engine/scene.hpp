@@ -39,6 +39,8 @@ public:
     std::vector<SceneObject*> findAll(std::string_view name) const;
     // Every object of that name, in no particular order, from the name index.
     std::vector<SceneObject*> objectsNamed(std::string_view name) const;
+    // The one object of that name, or null if there is none or more than one.
+    SceneObject* soleNamed(std::string_view name) const;
     // Every name in the scene, once each, in no particular order.
     std::vector<std::string_view> names() const;
     // Every object in tree order (parents before children), the root left out.

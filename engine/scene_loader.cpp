@@ -81,6 +81,9 @@ public:
     // Several matches come in tree order.
     std::vector<SceneObject*> resolve(std::string_view path) const {
         std::size_t slash = path.find('/');
+        // Most bindings name one object: that answer needs no list.
+        if (slash == std::string_view::npos)
+            if (SceneObject* one = scene_.soleNamed(path)) return {one};
         std::vector<SceneObject*> found = scene_.objectsNamed(path.substr(0, slash));
         while (slash != std::string_view::npos && !found.empty()) {
             path = path.substr(slash + 1);
@@ -94,6 +97,11 @@ public:
         }
         if (found.size() > 1) inTreeOrder(found);
         return found;
+    }
+
+    // The one object a plain name (not a path) names, or null.
+    SceneObject* sole(std::string_view name) const {
+        return name.find('/') == std::string_view::npos ? scene_.soleNamed(name) : nullptr;
     }
 
     std::vector<std::string_view> names() const { return scene_.names(); }
@@ -322,6 +330,7 @@ void TreeBuilder::readComponents(const json::Value& v, SceneObject& o) {
         problem(v.line, std::string("\"components\" needs a list, not ") + v.kindName());
         return;
     }
+    o.reserve(0, v.array.size());
     for (auto& entry : v.array) addComponent(entry, o);
 }
 
@@ -330,6 +339,7 @@ void TreeBuilder::readChildren(const json::Value& v, SceneObject& o) {
         problem(v.line, std::string("\"children\" needs a list, not ") + v.kindName());
         return;
     }
+    o.reserve(v.array.size(), 0);
     for (auto& entry : v.array) buildObject(entry, o);
 }
 
@@ -428,6 +438,7 @@ void Binder::checkParent(const ParentRef& ref) {
 }
 
 SceneObject* Binder::object(std::string_view name, int line, std::string_view field) {
+    if (SceneObject* one = names_.sole(name)) return one;
     std::vector<SceneObject*> found = names_.resolve(name);
     if (found.size() == 1) return found[0];
     std::string what = std::string(name.find('/') == std::string_view::npos ? "object named " : "object at path ") + inQuotes(name);
