@@ -1,11 +1,13 @@
 #include "engine/scene_loader.hpp"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -477,13 +479,23 @@ Binder::AssetCheck Binder::checkAsset(const std::string& path) {
     return filesIn(rel.parent_path()).contains(rel.filename().string()) ? AssetCheck::Found : AssetCheck::Missing;
 }
 
-// A link counts as what it points at, as a look-up of the file itself would take it.
+// A link counts as what it points at, as a look-up of the file itself would take it. The
+// folder is read by the system's own directory calls: the file system library would build
+// a full path for every entry, which costs more than the reading itself.
 const std::unordered_set<std::string>& Binder::filesIn(const fs::path& folder) {
     auto [known, first] = folderFiles_.try_emplace(folder.generic_string());
     if (!first) return known->second;
-    std::error_code ec;
-    for (fs::directory_iterator it(assetsDir_ / folder, ec), end; !ec && it != end; it.increment(ec))
-        if (std::error_code typeError; it->is_regular_file(typeError)) known->second.insert(it->path().filename().string());
+    DIR* dir = ::opendir((assetsDir_ / folder).c_str());
+    if (!dir) return known->second;
+    while (const dirent* e = ::readdir(dir)) {
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            regular = ::fstatat(::dirfd(dir), e->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular) known->second.emplace(e->d_name);
+    }
+    ::closedir(dir);
     return known->second;
 }
 
@@ -566,20 +578,33 @@ std::vector<fs::path> sceneFiles(const fs::path& folder) {
     return out;
 }
 
+// The whole file in one read into a string of its size: a stream copied through a string
+// stream costs about as much again as the read itself, for the few dozen files of a scene.
 bool readFile(const fs::path& path, std::string& out, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
         why = std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        why = "read error";
-        return false;
+    bool ok = true;
+    struct stat info {};
+    // One byte of room past the size, so that the read that fills it is also the one that
+    // finds the end; a file that grows meanwhile is read to its end all the same.
+    bool sized = ::fstat(::fileno(f), &info) == 0 && info.st_size > 0;
+    out.resize(sized ? std::size_t(info.st_size) + 1 : 4096);
+    std::size_t got = 0;
+    for (;;) {
+        got += std::fread(out.data() + got, 1, out.size() - got, f);
+        if (got < out.size()) break;
+        out.resize(out.size() * 2);
     }
-    out = text.str();
-    return true;
+    if (std::ferror(f)) {
+        why = "read error";
+        ok = false;
+    }
+    std::fclose(f);
+    out.resize(got);
+    return ok;
 }
 
 // Reads and parses every file of the scene; false if any could not be read or parsed.
