@@ -398,8 +398,8 @@ private:
     const NameIndex& names_;
     // What each asset path was found to be, so that a sprite used by many objects is looked up once.
     enum class AssetCheck { Found, Outside, Missing };
-    AssetCheck checkAsset(const std::string& path);
-    const std::unordered_set<std::string>& filesIn(const fs::path& folder);
+    AssetCheck checkAsset(std::string_view path);
+    const std::unordered_set<std::string>& filesIn(const std::string& folder);
     std::unordered_map<std::string, AssetCheck> assetFound_;
     // The regular files of each asset folder a path points into, read once: a scene names a
     // few hundred files in a few dozen folders, and one read of a folder costs about what
@@ -473,17 +473,38 @@ std::string Binder::assetPath(const json::Value& v, std::string_view field) {
     return v.string;
 }
 
-Binder::AssetCheck Binder::checkAsset(const std::string& path) {
-    fs::path rel = fs::path(path).lexically_normal();
-    if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) return AssetCheck::Outside;
-    return filesIn(rel.parent_path()).contains(rel.filename().string()) ? AssetCheck::Found : AssetCheck::Missing;
+// The path is taken apart as text, as the file system library would read it ("." and
+// empty parts dropped, ".." taking back the part before it), without building a path object
+// for each of the few hundred assets.
+Binder::AssetCheck Binder::checkAsset(std::string_view path) {
+    if (path.front() == '/') return AssetCheck::Outside;
+    std::vector<std::string_view> parts;
+    std::string_view last;
+    for (std::size_t start = 0;;) {
+        std::size_t slash = path.find('/', start);
+        last = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (last == "..") {
+            if (parts.empty()) return AssetCheck::Outside;
+            parts.pop_back();
+        } else if (!last.empty() && last != ".") {
+            parts.push_back(last);
+        }
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    // Ending in "/", "." or "..", it names a folder, not a file.
+    if (parts.empty() || last.empty() || last == "." || last == "..") return AssetCheck::Missing;
+    std::string folder;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) (folder += parts[i]) += '/';
+    if (!folder.empty()) folder.pop_back();
+    return filesIn(folder).contains(std::string(parts.back())) ? AssetCheck::Found : AssetCheck::Missing;
 }
 
 // A link counts as what it points at, as a look-up of the file itself would take it. The
 // folder is read by the system's own directory calls: the file system library would build
 // a full path for every entry, which costs more than the reading itself.
-const std::unordered_set<std::string>& Binder::filesIn(const fs::path& folder) {
-    auto [known, first] = folderFiles_.try_emplace(folder.generic_string());
+const std::unordered_set<std::string>& Binder::filesIn(const std::string& folder) {
+    auto [known, first] = folderFiles_.try_emplace(folder);
     if (!first) return known->second;
     DIR* dir = ::opendir((assetsDir_ / folder).c_str());
     if (!dir) return known->second;

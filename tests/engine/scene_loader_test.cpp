@@ -242,6 +242,12 @@ const BadScene kBadScenes[] = {
     {"asset_outside",
      {"scenes/asset_outside/scene.json:3: asset path '../scenes/attic/10_views.json' for field 'sprite' must lie inside the "
       "assets folder"}},
+    {"asset_path_forms",
+     {"scenes/asset_path_forms/scene.json:8: missing asset file 'art/page1.svg/' for field 'sprite'",
+      "scenes/asset_path_forms/scene.json:9: missing asset file 'art/..' for field 'sprite'",
+      "scenes/asset_path_forms/scene.json:10: asset path '/art/page1.svg' for field 'sprite' must lie inside the assets folder",
+      "scenes/asset_path_forms/scene.json:11: asset path 'art/../../assets/art/page1.svg' for field 'sprite' must lie inside "
+      "the assets folder"}},
     {"malformed_value", {"scenes/malformed_value/scene.json:5: field 'weight' needs a number, not a string"}},
     // The second file binds into the broken one; only the broken file is reported.
     {"malformed_json", {"scenes/malformed_json/10_broken.json:3: trailing comma before ']'"}},
