@@ -167,8 +167,9 @@ def wiring():
         w[f"{car}_panel"] = {"sprite": None, "pos": ppos, "size": psize}
     mpos, msize = scene_of(small_slot("lunch"))
     for n in (1, 2, 3):
-        w[f"miclunch{n}"] = {"sprite": "miclunch_lit" if n == 3 else "miclunch",
-                             "pos": (mpos[0] - ppos[0], mpos[1] - ppos[1]), "size": msize}
+        for floor in ("lunch", "party"):
+            w[f"mic{floor}{n}"] = {"sprite": "miclunch_lit" if (floor, n) == ("lunch", 3) else f"mic{floor}",
+                                   "pos": (mpos[0] - ppos[0], mpos[1] - ppos[1]), "size": msize}
     door = dict(zip(("pos", "size"), scene_of(DOOR)))
     for way in ("Roomelevator_toRoomelewall", "Roomelevator2_toRoombed", "Roomelevator3_toRoomlunchtime"):
         w[way] = {"sprite": None, **door}

@@ -263,12 +263,11 @@ def car_view(floor_no, save):
 
 def minis(save):
     """The lunch buttons' small copies on the car's panel (floors 1 and 2; the lunch floor's
-    own, lit)."""
-    for name, lit in (("miclunch", False), ("miclunch_lit", True)):
-        box = small_slot("lunch")
-        d = Svg(box=box)
+    own, lit), and the party buttons' that take their place (lit on no floor of the three)."""
+    for floor, name, lit in (("lunch", "miclunch", False), ("lunch", "miclunch_lit", True), ("party", "micparty", False)):
+        d = Svg(box=small_slot(floor))
         o = small(d, 2.4)
-        button(d, "lunch", SLOT_X, SLOT_Y["lunch"], KEY, o, lit=lit)
+        button(d, floor, SLOT_X, SLOT_Y[floor], KEY, o, lit=lit)
         d.end()
         save(d, name, "Roomelevator")
 
