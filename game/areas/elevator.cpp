@@ -267,6 +267,9 @@ bool GameManager::layBirthday() {
     show({partybtn1, partybtn2, partybtn3});
     hide(birthday_item);
     hide({lunchtimebtn1, lunchtimebtn2, lunchtimebtn3});
+    // the cars' small panels follow their close-ups
+    hide({miclunch1, miclunch2, miclunch3});
+    show({micparty1, micparty2, micparty3});
     play(Click);
     setKey("Gotsetparty");
     return true;

@@ -233,3 +233,18 @@ def padlock(s, cx, cy, k, o, open_=False, windows=()):
     s.curve(f"M{fm(cx - bw / 2 + 8 * k)},{fm(top + 10 * k)} L{fm(cx - bw / 2 + 8 * k)},{fm(top + bh - 12 * k)}",
             c="#fff3c8", sw=3 * k, op=0.7)
 
+
+# A plain stroke for each numeral 1 to 4 in a 20 x 30 box: the call-order stickers and the
+# elevator's floor numbers are written with the same hand.
+DIGITS = {1: ["M5,8 L11,3 L11,28", "M5,28 L17,28"],
+          2: ["M3,9 C3,1 17,1 17,9 C17,16 4,21 3,28 L17,28"],
+          3: ["M3,5 C8,-1 18,2 16,9 C15,13 11,14 8,14 C18,14 19,25 12,28 C7,30 4,27 3,25"],
+          4: ["M13,28 L13,3 L2,20 L18,20"]}
+
+
+def numeral(s, n, cx, cy, k, c, sw):
+    """Numeral n centred on (cx, cy) at scale k, stroked sw wide."""
+    s.g(f"translate({fm(cx - 10 * k)},{fm(cy - 15 * k)}) scale({fm(k)})")
+    for d in DIGITS[n]:
+        s.curve(d, c=c, sw=sw / k)
+    s.end()

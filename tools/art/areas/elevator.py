@@ -90,10 +90,11 @@ def wall_things():
     d.path(rr(x0 + 12, y0 + 10, w - 24, h - 20, (h - 20) / 2), stroke=OL, sw=2.5)
     d.curve(f"M{fm(x0 + 18)},{fm(y0 + 16)} L{fm(x0 + 30)},{fm(y0 + 14)}", c="#ffffff", sw=3, op=0.9)
     save(d, "ele_lamp", "Roomelewall")
-    # the arrived car as the third wall shows it, small: its doors with light in the seam
-    box = (370, 290, 260, 440)
-    x0, y0, w, h = box
-    d = Svg(box=box)
+    # the arrived car as the third wall shows it, small: its doors with light in the seam, and
+    # beside them the call buttons' small plate under its cover, as the close-up has it
+    x0, y0, w, h = 370, 290, 260, 440
+    d = Svg(box=(x0, y0, 340, h))
+    call_cover(d, 674, 456, 34 / 140)
     elevator_doors(d, x0, y0, x0 + w, y0 + h, 4)
     mid = x0 + w / 2
     d.fill(poly((mid - w * 0.05, y0), (mid + w * 0.05, y0), (mid + w * 0.05, y0 + h), (mid - w * 0.05, y0 + h)),
@@ -112,13 +113,21 @@ def wall_things():
         b.curve("M22,36 A24,24 0 0 1 36,20", c="#ffffff", sw=4, op=0.8)
         save(b, f"ele_btn{n}", "Roomelewall")
     c = Svg(box=(540, 235, 140, 450))
-    c.fill(rr(548, 243, 140, 450, 16), SHADOW, op=0.18)
-    c.shape(rr(540, 235, 140, 450, 16), c.two(BRASS, BRASS_DK, 540, 235, 680, 685, 0.65), sw=4.5)
-    for y in range(262, 670, 34):
-        c.line([(556, y), (664, y)], c=BRASS_DK, sw=4)
-        c.line([(556, y + 4), (664, y + 4)], c="#fff0b8", sw=2, op=0.6)
-    c.shape(rr(590, 650, 40, 16, 6), WOOD_DK, sw=3)
+    call_cover(c, 540, 235, 1.0)
     save(c, "ele_cover", "Roomelewall")
+
+
+def call_cover(c, x0, y0, k):
+    """The brass shutter over the call buttons, 140 x 450 at k = 1, slatted across."""
+    w, h, o = 140 * k, 450 * k, max(2.0, 4.5 * k)
+    c.fill(rr(x0 + 8 * k, y0 + 8 * k, w, h, 16 * k), SHADOW, op=0.18)
+    c.shape(rr(x0, y0, w, h, 16 * k), c.two(BRASS, BRASS_DK, x0, y0, x0 + w, y0 + h, 0.65), sw=o)
+    y = y0 + 27 * k
+    while y < y0 + 435 * k:
+        c.line([(x0 + 16 * k, y), (x0 + w - 16 * k, y)], c=BRASS_DK, sw=max(1.2, 4 * k))
+        c.line([(x0 + 16 * k, y + 4 * k), (x0 + w - 16 * k, y + 4 * k)], c="#fff0b8", sw=max(0.8, 2 * k), op=0.6)
+        y += 34 * k
+    c.shape(rr(x0 + 50 * k, y0 + 415 * k, 40 * k, 16 * k, 6 * k), WOOD_DK, sw=max(1.2, 3 * k))
 
 
 def build():
@@ -158,8 +167,9 @@ def wiring():
         w[f"{car}_panel"] = {"sprite": None, "pos": ppos, "size": psize}
     mpos, msize = scene_of(small_slot("lunch"))
     for n in (1, 2, 3):
-        w[f"miclunch{n}"] = {"sprite": "miclunch_lit" if n == 3 else "miclunch",
-                             "pos": (mpos[0] - ppos[0], mpos[1] - ppos[1]), "size": msize}
+        for floor in ("lunch", "party"):
+            w[f"mic{floor}{n}"] = {"sprite": "miclunch_lit" if (floor, n) == ("lunch", 3) else f"mic{floor}",
+                                   "pos": (mpos[0] - ppos[0], mpos[1] - ppos[1]), "size": msize}
     door = dict(zip(("pos", "size"), scene_of(DOOR)))
     for way in ("Roomelevator_toRoomelewall", "Roomelevator2_toRoombed", "Roomelevator3_toRoomlunchtime"):
         w[way] = {"sprite": None, **door}

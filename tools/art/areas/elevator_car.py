@@ -84,13 +84,30 @@ def glimpse_living(s, x0, y0, x1, y1):
     s.path(el(300, 790, 148, 24), stroke="#fbe6d8", sw=3)
 
 
-def glimpse_bed(s, x0, y0, x1, y1):
-    low = EA["bed_low"]
-    striped(s, x0, y0, x1, 600, EA["bed_wall"], EA["bed_st"],
-            motif=lambda cx, cy: s.fill(star(cx, cy, 6, 2.6), dk(EA["bed_st"], 0.12)))
-    s.fill(poly((x0, 600), (x1, 600), (x1, 690), (x0, 690)), lt(low, 0.35))
-    s.shape(poly((x0 - 4, 592), (x1 + 4, 592), (x1 + 4, 604), (x0 - 4, 604)), low, sw=3)
+def floor_wall(s, x0, y0, x1, y1, floor, dado, motif, band):
+    """A floor's wall through the doorway: its striped paper down to the dado rail, the dado
+    band (band(low) draws it) under its rail, and the floor."""
+    low = EA[floor + "_low"]
+    striped(s, x0, y0, x1, dado, EA[floor + "_wall"], EA[floor + "_st"], motif=motif)
+    rail = band(low)
+    s.shape(poly((x0 - 4, dado - 8), (x1 + 4, dado - 8), (x1 + 4, dado + 4), (x0 - 4, dado + 4)), rail, sw=3)
     glimpse_floor(s, x0, x1, 690, y1)
+
+
+def star_motif(s, floor):
+    return lambda cx, cy: s.fill(star(cx, cy, 6, 2.6), dk(EA[floor + "_st"], 0.12))
+
+
+def washed_band(s, x0, x1, dado, wash):
+    """A plain dado in the floor's low colour, lightened; its rail is that colour."""
+    def band(low):
+        s.fill(poly((x0, dado), (x1, dado), (x1, 690), (x0, 690)), lt(low, wash))
+        return low
+    return band
+
+
+def glimpse_bed(s, x0, y0, x1, y1):
+    floor_wall(s, x0, y0, x1, y1, "bed", 600, star_motif(s, "bed"), washed_band(s, x0, x1, 600, 0.35))
     # the bed's corner: a wooden head, a pillow and the rose quilt
     s.fill(el(330, 770, 170, 14), SHADOW, op=0.18)
     s.shape(rr(200, 470, 40, 300, 10), s.two(WOOD, WOOD_DK, 200, 0, 240, 0, 0.6), sw=4)
@@ -120,11 +137,11 @@ def gingham(s, x0, y0, x1, y1, c, size=22):
 
 def glimpse_lunch(s, x0, y0, x1, y1):
     low = EA["lunch_low"]
-    striped(s, x0, y0, x1, 600, EA["lunch_wall"], EA["lunch_st"],
-            motif=lambda cx, cy: s.fill(el(cx, cy, 4), dk(EA["lunch_st"], 0.1)))
-    gingham(s, x0, 600, x1, 690, low)
-    s.shape(poly((x0 - 4, 592), (x1 + 4, 592), (x1 + 4, 604), (x0 - 4, 604)), WOOD, sw=3)
-    glimpse_floor(s, x0, x1, 690, y1)
+
+    def checked(low):  # a gingham dado under a wooden rail
+        gingham(s, x0, 600, x1, 690, low)
+        return WOOD
+    floor_wall(s, x0, y0, x1, y1, "lunch", 600, lambda cx, cy: s.fill(el(cx, cy, 4), dk(EA["lunch_st"], 0.1)), checked)
     # a window with a blue sky, and the lunch table under its checked cloth
     s.shape(rr(180, 230, 220, 170, 10), s.two(WOOD_LT, WOOD, 180, 0, 400, 0, 0.8), sw=4)
     s.shape(rr(196, 246, 188, 138, 6), s.lin([(0, "#d9f0f8", 1), (1, SKY, 1)], 0, 246, 0, 384), sw=3)
@@ -150,12 +167,7 @@ def glimpse_lunch(s, x0, y0, x1, y1):
 
 
 def glimpse_party(s, x0, y0, x1, y1):
-    low = EA["party_low"]
-    striped(s, x0, y0, x1, 620, EA["party_wall"], EA["party_st"],
-            motif=lambda cx, cy: s.fill(star(cx, cy, 6, 2.6), dk(EA["party_st"], 0.12)))
-    s.fill(poly((x0, 620), (x1, 620), (x1, 690), (x0, 690)), lt(low, 0.3))
-    s.shape(poly((x0 - 4, 612), (x1 + 4, 612), (x1 + 4, 624), (x0 - 4, 624)), low, sw=3)
-    glimpse_floor(s, x0, x1, 690, y1)
+    floor_wall(s, x0, y0, x1, y1, "party", 620, star_motif(s, "party"), washed_band(s, x0, x1, 620, 0.3))
     # bunting across the top, balloons, confetti
     flags = [TONES["pink"], TONES["butter"], TONES["mint"], TONES["sky"], TONES["lilac"], TONES["orange"]]
     s.curve(f"M{x0},200 Q300,260 {x1},200", c=OL, sw=3)
@@ -251,12 +263,11 @@ def car_view(floor_no, save):
 
 def minis(save):
     """The lunch buttons' small copies on the car's panel (floors 1 and 2; the lunch floor's
-    own, lit)."""
-    for name, lit in (("miclunch", False), ("miclunch_lit", True)):
-        box = small_slot("lunch")
-        d = Svg(box=box)
+    own, lit), and the party buttons' that take their place (lit on no floor of the three)."""
+    for floor, name, lit in (("lunch", "miclunch", False), ("lunch", "miclunch_lit", True), ("party", "micparty", False)):
+        d = Svg(box=small_slot(floor))
         o = small(d, 2.4)
-        button(d, "lunch", SLOT_X, SLOT_Y["lunch"], KEY, o, lit=lit)
+        button(d, floor, SLOT_X, SLOT_Y[floor], KEY, o, lit=lit)
         d.end()
         save(d, name, "Roomelevator")
 

@@ -33,19 +33,6 @@ OPENER = (260, 194, 200, 96)        # the doors' latch, on the plate above them 
 
 # --- numbers and the floors' pictures -------------------------------------------------------------
 
-DIGITS = {1: ["M6,8 L11,3 L11,28"], 2: ["M3,9 C3,1 17,1 17,9 C17,16 4,21 3,28 L17,28"],
-          3: ["M3,5 C8,-1 18,2 16,9 C15,13 11,14 8,14 C18,14 19,25 12,28 C7,30 4,27 3,25"],
-          4: ["M14,28 L14,3 L3,20 L18,20"]}
-
-
-def digit(s, n, cx, cy, k, c, sw):
-    """A numeral in its 20 x 30 stroke box, centred on (cx, cy) at scale k."""
-    s.g(f"translate({fm(cx - 10 * k)},{fm(cy - 15 * k)}) scale({fm(k)})")
-    for d in DIGITS[n]:
-        s.curve(d, c=c, sw=sw / k)
-    s.end()
-
-
 def lamp_picture(s, cx, cy, r, o):
     """The living room's standing lamp: a cream shade on a wooden pole."""
     s.line([(cx, cy - r * 0.2), (cx, cy + r * 0.85)], c=OL, sw=o + r * 0.14)
@@ -117,7 +104,7 @@ def badge(s, n, cx, cy, size, o):
     """A button's number on a round badge in its floor's colour."""
     r = size * 0.18
     s.shape(el(cx, cy, r), BADGE[FLOORS[n - 1]], sw=o * 0.8)
-    digit(s, n, cx, cy, r * 0.042, WHITE, o * 0.95)
+    numeral(s, n, cx, cy, r * 0.042, WHITE, o * 0.95)
 
 
 def lunch_place(s, cx, cy, size, o):
@@ -160,7 +147,7 @@ def indicator(s, floor_no, o, moving=False):
         if on:
             s.fill(el(cx, cy, 26), s.rad(cx, cy, 26, [(0, LAMP_ON, 0.8), (1, LAMP_ON, 0)]))
         s.shape(el(cx, cy, 18), LAMP_ON if on else LAMP_OFF, sw=o * 0.6)
-        digit(s, i + 1, cx, cy, 0.8, SCREEN if on else dk(LAMP_OFF, 0.3), o * 0.9)
+        numeral(s, i + 1, cx, cy, 0.8, SCREEN if on else dk(LAMP_OFF, 0.3), o * 0.9)
     if moving:
         for i in range(3):
             cx, cy = x0 + 54 + i * 46, y0 + h / 2

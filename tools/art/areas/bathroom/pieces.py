@@ -232,20 +232,6 @@ def bath_mat(s, cx, cy, w, h, o, colour, dark, underside=None):
 
 # --- the call-order stickers: a numeral in a circle and the call button it means -------------------
 
-# A plain stroke for each numeral in a 20 x 30 box.
-DIGITS = {1: ["M5,8 L11,3 L11,28", "M5,28 L17,28"],
-          2: ["M3,9 C3,1 17,1 17,9 C17,16 4,21 3,28 L17,28"],
-          3: ["M3,5 C8,-1 18,2 16,9 C15,13 11,14 8,14 C18,14 19,25 12,28 C7,30 4,27 3,25"],
-          4: ["M13,28 L13,3 L2,20 L18,20"]}
-
-
-def numeral(s, n, cx, cy, k, c, sw):
-    s.g(f"translate({fm(cx - 10 * k)},{fm(cy - 15 * k)}) scale({fm(k)})")
-    for d in DIGITS[n]:
-        s.curve(d, c=c, sw=sw / k)
-    s.end()
-
-
 def call_button(s, cx, cy, r, dots, o):
     """The living room's call button with its dots, as the elevator wall draws it (ele_btn)."""
     s.shape(el(cx, cy, r), s.two(CREAM, "#e6d5bf", cx - r, cy - r, cx + r, cy + r, 0.6), sw=o)
