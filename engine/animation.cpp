@@ -83,7 +83,7 @@ void sampleTrack(const AnimTrack& track, float t) {
 
 // --- reading clips from scene data ---
 
-bool readProperty(const json::Value* v, Property& out) {
+bool readProperty(const json::Node* v, Property& out) {
     if (!v || !v->isString()) return false;
     static const std::pair<const char*, Property> names[] = {
         {"active", Property::Active}, {"position", Property::Position}, {"color", Property::Color},
@@ -96,7 +96,7 @@ bool readProperty(const json::Value* v, Property& out) {
     return false;
 }
 
-bool readKeyValue(const json::Value& v, Property p, AnimTrack::Key& key, BindContext& ctx) {
+bool readKeyValue(const json::Node& v, Property p, AnimTrack::Key& key, BindContext& ctx) {
     switch (p) {
     case Property::Active:
         if (!v.isBool()) return false;
@@ -125,7 +125,7 @@ bool readKeyValue(const json::Value& v, Property p, AnimTrack::Key& key, BindCon
     return false;
 }
 
-void readKeys(const json::Value& keys, AnimTrack& track, BindContext& ctx) {
+void readKeys(const json::Node& keys, AnimTrack& track, BindContext& ctx) {
     if (!keys.isArray() || keys.array.empty()) return ctx.error(keys.line, "an animation track needs a list of [time, value] keys");
     float last = -1;
     for (auto& k : keys.array) {
@@ -145,9 +145,9 @@ void readKeys(const json::Value& keys, AnimTrack& track, BindContext& ctx) {
     }
 }
 
-void readTrack(const json::Value& t, Animation& anim, AnimClip& clip, BindContext& ctx) {
+void readTrack(const json::Node& t, Animation& anim, AnimClip& clip, BindContext& ctx) {
     AnimTrack track;
-    if (const json::Value* p = t.find("path")) {
+    if (const json::Node* p = t.find("path")) {
         if (!p->isString()) return ctx.error(p->line, "an animation track's path is a string");
         track.path = p->string;
     }
@@ -157,7 +157,7 @@ void readTrack(const json::Value& t, Animation& anim, AnimClip& clip, BindContex
     if (!track.target)
         return ctx.error(t.line, "animation '" + clip.name + "' has no object '" + track.path + "' under '" +
                                      anim.object().name() + "'");
-    if (const json::Value* keys = t.find("keys"))
+    if (const json::Node* keys = t.find("keys"))
         readKeys(*keys, track, ctx);
     else
         return ctx.error(t.line, "an animation track needs \"keys\"");
@@ -165,17 +165,17 @@ void readTrack(const json::Value& t, Animation& anim, AnimClip& clip, BindContex
     clip.tracks.push_back(std::move(track));
 }
 
-void readClip(const json::Value& c, Animation& anim, BindContext& ctx) {
-    const json::Value* name = c.find("name");
+void readClip(const json::Node& c, Animation& anim, BindContext& ctx) {
+    const json::Node* name = c.find("name");
     if (!c.isObject() || !name || !name->isString() || name->string.empty())
         return ctx.error(c.line, "an animation clip needs a \"name\"");
     AnimClip clip;
     clip.name = name->string;
-    if (const json::Value* loop = c.find("loop")) clip.loop = loop->isBool() && loop->boolean;
-    const json::Value* tracks = c.find("tracks");
+    if (const json::Node* loop = c.find("loop")) clip.loop = loop->isBool() && loop->boolean;
+    const json::Node* tracks = c.find("tracks");
     if (!tracks || !tracks->isArray()) return ctx.error(c.line, "animation '" + clip.name + "' needs a list of \"tracks\"");
     for (auto& t : tracks->array) readTrack(t, anim, clip, ctx);
-    if (const json::Value* len = c.find("length"); len && len->isNumber())
+    if (const json::Node* len = c.find("length"); len && len->isNumber())
         clip.length = std::max(clip.length, static_cast<float>(len->number));
     if (anim.clips.count(clip.name)) return ctx.error(c.line, "animation clip '" + clip.name + "' is declared twice");
     anim.clips.emplace(clip.name, std::move(clip));
@@ -233,12 +233,12 @@ void Animation::start() {
 }
 
 void Animation::describe(Describe<Animation>& d) {
-    d.custom("clips", [](Animation& a, const json::Value* v, BindContext& ctx) {
+    d.custom("clips", [](Animation& a, const json::Node* v, BindContext& ctx) {
         if (!v) return;
         if (!v->isArray()) return ctx.error(v->line, "field 'clips' needs a list of animation clips");
         for (auto& c : v->array) readClip(c, a, ctx);
     });
-    d.custom("defaultClip", [](Animation& a, const json::Value* v, BindContext& ctx) {
+    d.custom("defaultClip", [](Animation& a, const json::Node* v, BindContext& ctx) {
         if (!v) return;
         if (!v->isString()) return ctx.error(v->line, "field 'defaultClip' needs a clip name");
         a.defaultClip = v->string;

@@ -25,7 +25,7 @@ void describeClickable(Describe<T>& d) {
     d.template field<bool>("interactable", &T::interactable);
 }
 
-bool readAlign(const json::Value& v, TextAlign& out) {
+bool readAlign(const json::Node& v, TextAlign& out) {
     if (!v.isString()) return false;
     if (v.string == "left") out = TextAlign::Left;
     else if (v.string == "centre" || v.string == "center") out = TextAlign::Centre;
@@ -51,7 +51,7 @@ void Text::describe(Describe<Text>& d) {
     d.field("text", &Text::text);
     d.field("fontSize", &Text::fontSize);
     d.field("bold", &Text::bold);
-    d.custom("align", [](Text& t, const json::Value* v, BindContext& ctx) {
+    d.custom("align", [](Text& t, const json::Node* v, BindContext& ctx) {
         if (v && !readAlign(*v, t.align)) ctx.error(v->line, "field 'align' needs \"left\", \"centre\" or \"right\"");
     });
 }
@@ -100,12 +100,12 @@ void Toggle::start() {
 
 void Toggle::describe(Describe<Toggle>& d) {
     describeClickable(d);
-    d.custom("isOn", [](Toggle& t, const json::Value* v, BindContext& ctx) {
+    d.custom("isOn", [](Toggle& t, const json::Node* v, BindContext& ctx) {
         if (!v) return;
         if (!v->isBool()) return ctx.error(v->line, "field 'isOn' needs true or false, not " + std::string(v->kindName()));
         t.isOn_ = v->boolean;
     });
-    d.custom("group", [](Toggle& t, const json::Value* v, BindContext& ctx) {
+    d.custom("group", [](Toggle& t, const json::Node* v, BindContext& ctx) {
         if (!v || v->isNull()) return;
         SceneObject* o = detail::readObject(v, "group", ctx);
         if (!o) return;
@@ -164,7 +164,7 @@ void Slider::describe(Describe<Slider>& d) {
     d.field("minValue", &Slider::minValue);
     d.field("maxValue", &Slider::maxValue);
     d.field("wholeNumbers", &Slider::wholeNumbers);
-    d.custom("value", [](Slider& s, const json::Value* v, BindContext& ctx) {
+    d.custom("value", [](Slider& s, const json::Node* v, BindContext& ctx) {
         double x;
         if (v && detail::readNumber(v, x, ctx, "value")) s.value_ = static_cast<float>(x);
     });

@@ -1,6 +1,10 @@
 #include "engine/json.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -28,21 +32,24 @@ int hexDigit(char c) {
     return -1;
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
+// `out` takes bytes by put(), as the string readers below do.
+template <class Out>
+void appendUtf8(Out& out, std::uint32_t cp) {
+    auto put = [&](std::uint32_t byte) { out.put(static_cast<char>(byte)); };
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        put(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        put(0xC0 | (cp >> 6));
+        put(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        put(0xE0 | (cp >> 12));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        put(0xF0 | (cp >> 18));
+        put(0x80 | ((cp >> 12) & 0x3F));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
     }
 }
 
@@ -86,27 +93,76 @@ bool validNumber(std::string_view t) {
     return i == t.size();
 }
 
-class Parser {
+// Lines of the keys seen so far in one object. Small objects are searched in place; a
+// large one gets an index, so that a file of many keys is not read in quadratic time.
+template <class Key>
+class SeenKeys {
 public:
-    explicit Parser(std::string_view text) : s_(text) {
+    // `members` are the object's members so far, as (key, value) pairs.
+    template <class Members>
+    int firstLine(const Members& members, const Key& key) const {
+        if (!index_.empty()) {
+            auto it = index_.find(key);
+            return it == index_.end() ? 0 : it->second;
+        }
+        for (auto& [k, existing] : members)
+            if (k == key) return existing.line;
+        return 0;
+    }
+
+    template <class Members>
+    void add(const Members& members, const Key& key, int line) {
+        if (index_.empty() && members.size() != kScanned) return;
+        for (std::size_t i = index_.size(); i < members.size(); ++i) index_.emplace(members[i].first, members[i].second.line);
+        index_.emplace(key, line);
+    }
+
+private:
+    static constexpr std::size_t kScanned = 16;
+    std::unordered_map<Key, int> index_;
+};
+
+const char* kindNameOf(Value::Kind kind) {
+    switch (kind) {
+        case Value::Kind::Null: return "null";
+        case Value::Kind::Bool: return "a boolean";
+        case Value::Kind::Number: return "a number";
+        case Value::Kind::String: return "a string";
+        case Value::Kind::Array: return "a list";
+        case Value::Kind::Object: return "an object";
+    }
+    return "?";
+}
+
+const Node kNull{};
+
+// What both forms of the reader share: the grammar, the lines, and every message. The
+// builders below it only decide where a value's parts are kept.
+class Lexer {
+protected:
+    explicit Lexer(std::string_view text) : s_(text) {
         // Editors on some systems save a byte-order mark; it carries no meaning here.
         if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     }
 
-    Value document() {
+    template <class ReadValue>
+    auto document(ReadValue readValue) {
         skipSpace();
         if (atEnd()) fail("the document is empty", line_);
-        Value v = value();
+        auto v = readValue();
         skipSpace();
         if (!atEnd()) fail("unexpected " + found() + " after the end of the document", line_);
         return v;
     }
 
-private:
     [[noreturn]] void fail(std::string message, int line) { throw Failure{std::move(message), line}; }
 
     bool atEnd() const { return pos_ >= s_.size(); }
     char peek() const { return atEnd() ? '\0' : s_[pos_]; }
+    bool atNumber() const {
+        char c = peek();
+        return c == '-' || std::isdigit(static_cast<unsigned char>(c));
+    }
 
     // What stands at the current position, for messages: a whole word if it is one.
     std::string found() const {
@@ -152,53 +208,30 @@ private:
         pos_ += 2;
     }
 
-    Value value() {
-        Value v;
-        v.line = line_;
-        char c = peek();
-        if (c == '{') {
-            object(v);
-        } else if (c == '[') {
-            array(v);
-        } else if (c == '"') {
-            v.kind = Value::Kind::String;
-            v.string = string();
-        } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
-            v.kind = Value::Kind::Number;
-            v.number = number();
-        } else {
-            literal(v);
-        }
-        return v;
-    }
-
-    void literal(Value& v) {
+    // true, false or null.
+    void literal(Value::Kind& kind, bool& boolean) {
         auto word = [&](std::string_view w) {
             if (s_.substr(pos_, w.size()) != w || (pos_ + w.size() < s_.size() && isWordChar(s_[pos_ + w.size()]))) return false;
             pos_ += w.size();
             return true;
         };
         if (word("true")) {
-            v.kind = Value::Kind::Bool;
-            v.boolean = true;
+            kind = Value::Kind::Bool;
+            boolean = true;
         } else if (word("false")) {
-            v.kind = Value::Kind::Bool;
+            kind = Value::Kind::Bool;
         } else if (word("null")) {
-            v.kind = Value::Kind::Null;
+            kind = Value::Kind::Null;
         } else {
             fail("expected a value, found " + found(), line_);
         }
-    }
-
-    void enter() {
-        if (++depth_ > kMaxDepth) fail("nested deeper than " + std::to_string(kMaxDepth) + " levels", line_);
     }
 
     // The comma-separated elements of a list or an object up to `close`, from its opening
     // bracket. `after` names the element before a missing comma, for the message.
     template <class ReadOne, class After>
     void elements(char close, ReadOne readOne, After after) {
-        enter();
+        if (++depth_ > kMaxDepth) fail("nested deeper than " + std::to_string(kMaxDepth) + " levels", line_);
         ++pos_;
         skipSpace();
         while (peek() != close) {
@@ -215,52 +248,20 @@ private:
         --depth_;
     }
 
-    // Lines of the keys seen so far in one object. Small objects are searched in place; a
-    // large one gets an index, so that a file of many keys is not read in quadratic time.
-    struct SeenKeys {
-        static constexpr std::size_t kScanned = 16;
-        std::unordered_map<std::string, int> index;
-    };
-
-    void object(Value& v) {
-        v.kind = Value::Kind::Object;
-        SeenKeys seen;
-        elements('}', [&] { member(v, seen); }, [&] { return "the value of '" + excerpt(v.members.back().first) + "'"; });
-    }
-
-    void array(Value& v) {
-        v.kind = Value::Kind::Array;
-        elements(']', [&] { v.array.push_back(value()); }, [] { return std::string("an array element"); });
-    }
-
-    void member(Value& obj, SeenKeys& seen) {
+    // An object's key, up to the value after its ':'. `members` are the object's members so
+    // far, as (key, value) pairs.
+    template <class Key, class Members, class ReadKey>
+    Key key(const Members& members, const SeenKeys<Key>& seen, ReadKey readKey) {
         if (peek() != '"') fail("expected a key in double quotes, found " + found(), line_);
         int keyLine = line_;
-        std::string key = string();
-        if (int first = firstLineOf(obj, seen, key))
-            fail("duplicate key '" + excerpt(key) + "' (first on line " + std::to_string(first) + ")", keyLine);
+        Key k = readKey();
+        if (int first = seen.firstLine(members, k))
+            fail("duplicate key '" + excerpt(k) + "' (first on line " + std::to_string(first) + ")", keyLine);
         skipSpace();
-        if (peek() != ':') fail("expected ':' after key '" + excerpt(key) + "', found " + found(), line_);
+        if (peek() != ':') fail("expected ':' after key '" + excerpt(k) + "', found " + found(), line_);
         ++pos_;
         skipSpace();
-        Value v = value();
-        if (!seen.index.empty() || obj.members.size() == SeenKeys::kScanned) {
-            for (std::size_t i = seen.index.size(); i < obj.members.size(); ++i)
-                seen.index.emplace(obj.members[i].first, obj.members[i].second.line);
-            seen.index.emplace(key, v.line);
-        }
-        obj.members.emplace_back(std::move(key), std::move(v));
-    }
-
-    // The line of an earlier member named `key`, or 0.
-    static int firstLineOf(const Value& obj, const SeenKeys& seen, const std::string& key) {
-        if (!seen.index.empty()) {
-            auto it = seen.index.find(key);
-            return it == seen.index.end() ? 0 : it->second;
-        }
-        for (auto& [k, existing] : obj.members)
-            if (k == key) return existing.line;
-        return 0;
+        return k;
     }
 
     double number() {
@@ -275,11 +276,19 @@ private:
         return d;
     }
 
-    std::string string() {
+    // A string from its opening quote, its text given to `out` (see Appender and InPlace).
+    // Runs of plain characters are handed over whole.
+    template <class Out>
+    void string(Out& out) {
         int start = line_;
         ++pos_;
-        std::string out;
         for (;;) {
+            std::size_t run = pos_;
+            while (run < s_.size() && plainInString(s_[run])) ++run;
+            if (run > pos_) {
+                out.copy(s_.data() + pos_, run - pos_);
+                pos_ = run;
+            }
             if (atEnd() || s_[pos_] == '\n') fail("unterminated string", start);
             unsigned char c = static_cast<unsigned char>(s_[pos_]);
             if (c == '"') break;
@@ -289,33 +298,41 @@ private:
                 char buf[64];
                 std::snprintf(buf, sizeof buf, "control character U+%04X in string; write it as an escape", c);
                 fail(buf, line_);
-            } else if (c < 0x80) {
-                out += static_cast<char>(c);
-                ++pos_;
             } else {
                 std::size_t n = utf8SequenceLength(s_.substr(pos_));
                 if (n == 0) fail("invalid UTF-8 in string", line_);
-                out.append(s_.substr(pos_, n));
+                out.copy(s_.data() + pos_, n);
                 pos_ += n;
             }
         }
         ++pos_;
-        return out;
     }
 
-    void escape(std::string& out) {
+    std::string_view s_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int depth_ = 0;
+
+private:
+    static bool plainInString(char ch) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    }
+
+    template <class Out>
+    void escape(Out& out) {
         if (pos_ + 1 >= s_.size()) fail("unterminated string", line_);
         char e = s_[pos_ + 1];
         pos_ += 2;
         switch (e) {
-            case '"': out += '"'; return;
-            case '\\': out += '\\'; return;
-            case '/': out += '/'; return;
-            case 'b': out += '\b'; return;
-            case 'f': out += '\f'; return;
-            case 'n': out += '\n'; return;
-            case 'r': out += '\r'; return;
-            case 't': out += '\t'; return;
+            case '"': out.put('"'); return;
+            case '\\': out.put('\\'); return;
+            case '/': out.put('/'); return;
+            case 'b': out.put('\b'); return;
+            case 'f': out.put('\f'); return;
+            case 'n': out.put('\n'); return;
+            case 'r': out.put('\r'); return;
+            case 't': out.put('\t'); return;
             case 'u': appendUtf8(out, codePoint()); return;
             default:
                 // A raw newline after the backslash would make the message span lines.
@@ -353,14 +370,205 @@ private:
         pos_ += 4;
         return v;
     }
+};
 
-    std::string_view s_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-    int depth_ = 0;
+// A string's text appended to a string of its own.
+struct Appender {
+    std::string& out;
+    void put(char c) { out += c; }
+    void copy(const char* from, std::size_t n) { out.append(from, n); }
+};
+
+// A string's text written back over its own place in the file's text: what an escape
+// stands for is never longer than the escape, so the writing never overtakes the reading.
+struct InPlace {
+    char* at;
+    void put(char c) { *at++ = c; }
+    void copy(const char* from, std::size_t n) {
+        if (from != at) std::memmove(at, from, n);
+        at += n;
+    }
+};
+
+// The tree of values for parse().
+class TreeParser : Lexer {
+public:
+    explicit TreeParser(std::string_view text) : Lexer(text) {}
+    Value document() {
+        return Lexer::document([&] { return value(); });
+    }
+
+private:
+    Value value() {
+        Value v;
+        v.line = line_;
+        char c = peek();
+        if (c == '{') {
+            object(v);
+        } else if (c == '[') {
+            array(v);
+        } else if (c == '"') {
+            v.kind = Value::Kind::String;
+            Appender out{v.string};
+            string(out);
+        } else if (atNumber()) {
+            v.kind = Value::Kind::Number;
+            v.number = number();
+        } else {
+            literal(v.kind, v.boolean);
+        }
+        return v;
+    }
+
+    void object(Value& v) {
+        v.kind = Value::Kind::Object;
+        SeenKeys<std::string> seen;
+        elements('}', [&] { member(v, seen); }, [&] { return "the value of '" + excerpt(v.members.back().first) + "'"; });
+    }
+
+    void array(Value& v) {
+        v.kind = Value::Kind::Array;
+        elements(']', [&] { v.array.push_back(value()); }, [] { return std::string("an array element"); });
+    }
+
+    void member(Value& obj, SeenKeys<std::string>& seen) {
+        std::string k = key(obj.members, seen, [&] {
+            std::string text;
+            Appender out{text};
+            string(out);
+            return text;
+        });
+        Value v = value();
+        seen.add(obj.members, k, v.line);
+        obj.members.emplace_back(std::move(k), std::move(v));
+    }
 };
 
 }  // namespace
+
+// Blocks of a document's lists: each list's elements are gathered on a stack while they are
+// read, and copied into the blocks in one piece once the list is closed.
+class DocumentBuilder : Lexer {
+public:
+    // Takes the text over; on a fault the document is left empty.
+    static void read(Document& doc, std::string text) {
+        *doc.text_ = std::move(text);
+        DocumentBuilder(doc).build();
+    }
+
+private:
+    explicit DocumentBuilder(Document& doc) : Lexer(*doc.text_), doc_(doc), text_(doc.text_->data()) {}
+
+    void build() {
+        Node root = Lexer::document([&] { return value(); });
+        doc_.root_ = keep(&root, 1).begin();
+    }
+
+private:
+    Node value() {
+        Node v;
+        v.line = line_;
+        char c = peek();
+        if (c == '{') {
+            object(v);
+        } else if (c == '[') {
+            array(v);
+        } else if (c == '"') {
+            v.kind = Value::Kind::String;
+            v.string = stringInPlace();
+        } else if (atNumber()) {
+            v.kind = Value::Kind::Number;
+            v.number = number();
+        } else {
+            literal(v.kind, v.boolean);
+        }
+        return v;
+    }
+
+    std::string_view stringInPlace() {
+        char* begin = text_ + pos_ + 1;
+        InPlace out{begin};
+        string(out);
+        return {begin, std::size_t(out.at - begin)};
+    }
+
+    void object(Node& v) {
+        v.kind = Value::Kind::Object;
+        std::size_t mark = members_.size();
+        SeenKeys<std::string_view> seen;
+        auto sofar = [&] { return Span<Member>(members_.data() + mark, std::uint32_t(members_.size() - mark)); };
+        elements(
+            '}',
+            [&] {
+                std::string_view k = key(sofar(), seen, [&] { return stringInPlace(); });
+                Node item = value();
+                seen.add(sofar(), k, item.line);
+                members_.push_back({k, item});
+            },
+            [&] { return "the value of '" + excerpt(members_.back().first) + "'"; });
+        v.members = keep(members_.data() + mark, members_.size() - mark);
+        members_.resize(mark);
+    }
+
+    void array(Node& v) {
+        v.kind = Value::Kind::Array;
+        std::size_t mark = elements_.size();
+        elements(']', [&] { elements_.push_back(value()); }, [] { return std::string("an array element"); });
+        v.array = keep(elements_.data() + mark, elements_.size() - mark);
+        elements_.resize(mark);
+    }
+
+    // Copies `n` read values into the document's blocks. Blocks grow as the document does,
+    // so that a scene file takes one or two and a large save a handful.
+    template <class T>
+    Span<T> keep(const T* from, std::size_t n) {
+        static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
+        if (n == 0) return {};
+        std::size_t bytes = n * sizeof(T);
+        std::size_t at = (doc_.used_ + alignof(T) - 1) / alignof(T) * alignof(T);
+        if (doc_.blocks_.empty() || at + bytes > doc_.room_) {
+            doc_.room_ = std::max({bytes, std::size_t(4096), doc_.room_ * 2});
+            doc_.blocks_.push_back(std::make_unique<std::byte[]>(doc_.room_));
+            at = 0;
+        }
+        T* to = reinterpret_cast<T*>(doc_.blocks_.back().get() + at);
+        std::memcpy(static_cast<void*>(to), from, bytes);
+        doc_.used_ = at + bytes;
+        return {to, std::uint32_t(n)};
+    }
+
+    Document& doc_;
+    char* text_;
+    std::vector<Node> elements_;
+    std::vector<Member> members_;
+};
+
+const Node* Node::find(std::string_view key) const {
+    for (auto& [k, v] : members)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+const char* Node::kindName() const { return kindNameOf(kind); }
+
+Document::Document() : text_(std::make_unique<std::string>()), root_(&kNull) {}
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
+DocumentResult parseDocument(std::string text) {
+    DocumentResult r;
+    try {
+        DocumentBuilder::read(r.document, std::move(text));
+    } catch (Failure& f) {
+        r.ok = false;
+        r.error = std::move(f.message);
+        r.line = f.line;
+        r.document = Document{};
+    }
+    return r;
+}
+
 
 const Value* Value::find(std::string_view key) const {
     for (auto& [k, v] : members)
@@ -368,22 +576,12 @@ const Value* Value::find(std::string_view key) const {
     return nullptr;
 }
 
-const char* Value::kindName() const {
-    switch (kind) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return "a boolean";
-        case Kind::Number: return "a number";
-        case Kind::String: return "a string";
-        case Kind::Array: return "a list";
-        case Kind::Object: return "an object";
-    }
-    return "?";
-}
+const char* Value::kindName() const { return kindNameOf(kind); }
 
 ParseResult parse(std::string_view text) {
     ParseResult r;
     try {
-        r.value = Parser(text).document();
+        r.value = TreeParser(text).document();
     } catch (Failure& f) {
         r.ok = false;
         r.error = std::move(f.message);

@@ -1,6 +1,15 @@
 #pragma once
 // A small JSON reader for scene data and save files. It keeps the line of every value so
 // that problems in scene files can name file and line, and it accepts // and /* */ comments.
+//
+// Two forms of the same reading: parse() gives a tree of values that own their text (for
+// the save file and the settings, whose values outlive the text they came from), and
+// parseDocument() gives a read-only document whose strings lie in the file's own text and
+// whose lists lie in a few large blocks (for scene files, read by the thousand objects at
+// every start and dropped once the scene is built). Both accept the same texts and report
+// the same faults on the same lines.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +61,82 @@ struct ParseResult {
 };
 
 ParseResult parse(std::string_view text);
+
+// ---- The read-only document ------------------------------------------------------------
+
+// A run of values in a document's storage, read like a vector.
+template <class T>
+class Span {
+public:
+    Span() = default;
+    Span(const T* data, std::uint32_t size) : data_(data), size_(size) {}
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    const T& front() const { return data_[0]; }
+    const T& back() const { return data_[size_ - 1]; }
+
+private:
+    const T* data_ = nullptr;
+    std::uint32_t size_ = 0;
+};
+
+struct Member;
+
+// A value of a Document, read as a Value is; it lives as long as its document.
+struct Node {
+    using Kind = Value::Kind;
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    int line = 0;
+    double number = 0;
+    std::string_view string;
+    Span<Node> array;
+    Span<Member> members;  // in file order
+
+    bool isNull() const { return kind == Kind::Null; }
+    bool isBool() const { return kind == Kind::Bool; }
+    bool isNumber() const { return kind == Kind::Number; }
+    bool isString() const { return kind == Kind::String; }
+    bool isArray() const { return kind == Kind::Array; }
+    bool isObject() const { return kind == Kind::Object; }
+    const Node* find(std::string_view key) const;
+    const char* kindName() const;
+};
+
+struct Member {
+    std::string_view first;
+    Node second;
+};
+
+class Document {
+public:
+    Document();
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+    ~Document();
+
+    const Node& root() const { return *root_; }
+
+private:
+    friend class DocumentBuilder;
+    std::unique_ptr<std::string> text_;  // on the heap, so that moving the document keeps its strings in place
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::size_t used_ = 0, room_ = 0;  // of the last block
+    const Node* root_;
+};
+
+struct DocumentResult {
+    Document document;
+    bool ok = true;
+    std::string error;
+    int line = 0;
+};
+
+// Takes the text over: the document's strings are read in place in it.
+DocumentResult parseDocument(std::string text);
 
 // Serialisation for the save file (plain JSON, no comments).
 std::string quote(std::string_view s);

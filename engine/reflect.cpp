@@ -82,7 +82,7 @@ std::string formatFloat(double v) {
     return std::string(buf, r.ptr);
 }
 
-bool readNumber(const json::Value* v, double& out, BindContext& ctx, std::string_view field) {
+bool readNumber(const json::Node* v, double& out, BindContext& ctx, std::string_view field) {
     if (!v) return false;
     if (!v->isNumber()) {
         ctx.error(v->line, "field '" + std::string(field) + "' needs a number, not " + v->kindName());
@@ -107,11 +107,11 @@ bool readHexColor(std::string_view s, Color& out) {
     return true;
 }
 
-bool readColorList(const json::Value& v, Color& out) {
+bool readColorList(const json::Node& v, Color& out) {
     if (v.array.size() != 3 && v.array.size() != 4) return false;
     float parts[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < v.array.size(); ++i) {
-        const json::Value& p = v.array[i];
+        const json::Node& p = v.array[i];
         if (!p.isNumber() || !(p.number >= 0 && p.number <= 1)) return false;
         parts[i] = static_cast<float>(p.number);
     }
@@ -121,7 +121,7 @@ bool readColorList(const json::Value& v, Color& out) {
 
 }  // namespace
 
-bool readColor(const json::Value& v, Color& out, BindContext& ctx, std::string_view field) {
+bool readColor(const json::Node& v, Color& out, BindContext& ctx, std::string_view field) {
     bool ok = (v.isString() && readHexColor(v.string, out)) || (v.isArray() && readColorList(v, out));
     if (!ok)
         ctx.error(v.line, "field '" + std::string(field) +
@@ -129,7 +129,7 @@ bool readColor(const json::Value& v, Color& out, BindContext& ctx, std::string_v
     return ok;
 }
 
-bool readVec2(const json::Value& v, Vec2& out, BindContext& ctx, std::string_view field) {
+bool readVec2(const json::Node& v, Vec2& out, BindContext& ctx, std::string_view field) {
     bool ok = v.isArray() && v.array.size() == 2 && v.array[0].isNumber() && v.array[1].isNumber();
     if (!ok) {
         ctx.error(v.line, "field '" + std::string(field) + "' needs [x, y]");
@@ -139,7 +139,7 @@ bool readVec2(const json::Value& v, Vec2& out, BindContext& ctx, std::string_vie
     return true;
 }
 
-SceneObject* readObject(const json::Value* v, std::string_view field, BindContext& ctx) {
+SceneObject* readObject(const json::Node* v, std::string_view field, BindContext& ctx) {
     if (!v) return ctx.object(field, ctx.componentLine(), field);
     if (v->isNull()) return nullptr;
     if (!v->isString() || v->string.empty()) {

@@ -36,9 +36,9 @@ public:
     virtual ~BindContext() = default;
     // An object by name (or "a/b" path); reports "no object" or "duplicate name" and gives null.
     virtual SceneObject* object(std::string_view name, int line, std::string_view field) = 0;
-    virtual Sprite sprite(const json::Value& v, std::string_view field) = 0;
-    virtual AudioClip clip(const json::Value& v, std::string_view field) = 0;
-    virtual bool handler(const json::Value& v, std::string_view field, HandlerRef& out) = 0;
+    virtual Sprite sprite(const json::Node& v, std::string_view field) = 0;
+    virtual AudioClip clip(const json::Node& v, std::string_view field) = 0;
+    virtual bool handler(const json::Node& v, std::string_view field, HandlerRef& out) = 0;
     virtual void error(int line, std::string message) = 0;
     // The line of the component entry being bound, for fields that the scene leaves out.
     virtual int componentLine() const = 0;
@@ -56,7 +56,7 @@ struct FieldInfo {
     // field's own name; other fields left out keep their default.
     bool required = false;
     // Applies the scene's value (null when the scene leaves the field out).
-    std::function<void(Component&, const json::Value*, BindContext&)> bind;
+    std::function<void(Component&, const json::Node*, BindContext&)> bind;
     // The value as text, for the harness's "expect field" and for dumps; empty if not readable.
     std::function<std::string(const Component&)> read;
 };
@@ -110,10 +110,10 @@ concept NamedComponent = std::derived_from<T, Component> && requires { T::kTypeN
 
 namespace detail {
 std::string formatFloat(double v);
-bool readNumber(const json::Value* v, double& out, BindContext& ctx, std::string_view field);
-bool readColor(const json::Value& v, Color& out, BindContext& ctx, std::string_view field);
-bool readVec2(const json::Value& v, Vec2& out, BindContext& ctx, std::string_view field);
-SceneObject* readObject(const json::Value* v, std::string_view field, BindContext& ctx);
+bool readNumber(const json::Node* v, double& out, BindContext& ctx, std::string_view field);
+bool readColor(const json::Node& v, Color& out, BindContext& ctx, std::string_view field);
+bool readVec2(const json::Node& v, Vec2& out, BindContext& ctx, std::string_view field);
+SceneObject* readObject(const json::Node* v, std::string_view field, BindContext& ctx);
 }  // namespace detail
 
 template <class T>
@@ -128,11 +128,11 @@ public:
     void field(const char* name, M T::*member, bool optional = false);
 
     // A field whose scene value needs its own reading (animation clips and the like).
-    void custom(const char* name, std::function<void(T&, const json::Value*, BindContext&)> bind) {
+    void custom(const char* name, std::function<void(T&, const json::Node*, BindContext&)> bind) {
         FieldInfo f;
         f.name = name;
         f.kind = FieldKind::Custom;
-        f.bind = [bind](Component& c, const json::Value* v, BindContext& ctx) { bind(static_cast<T&>(c), v, ctx); };
+        f.bind = [bind](Component& c, const json::Node* v, BindContext& ctx) { bind(static_cast<T&>(c), v, ctx); };
         type_.fields.push_back(std::move(f));
     }
 
@@ -156,7 +156,7 @@ void Describe<T>::field(const char* name, M T::*member, bool optional) {
     if constexpr (std::is_same_v<M, SceneObject*>) {
         f.kind = FieldKind::Object;
         f.required = !optional;
-        f.bind = [member, fname, optional](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname, optional](Component& c, const json::Node* v, BindContext& ctx) {
             if (!v && optional) return;
             static_cast<T&>(c).*member = detail::readObject(v, fname, ctx);
         };
@@ -169,7 +169,7 @@ void Describe<T>::field(const char* name, M T::*member, bool optional) {
         f.kind = FieldKind::Component;
         f.componentType = C::kTypeName;
         f.required = !optional;
-        f.bind = [member, fname, optional](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname, optional](Component& c, const json::Node* v, BindContext& ctx) {
             if (!v && optional) return;
             SceneObject* o = detail::readObject(v, fname, ctx);
             if (!o) return;
@@ -184,7 +184,7 @@ void Describe<T>::field(const char* name, M T::*member, bool optional) {
     } else if constexpr (std::is_same_v<M, std::vector<SceneObject*>>) {
         f.kind = FieldKind::Objects;
         f.required = true;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (!v) {
                 ctx.error(ctx.componentLine(), "field '" + fname + "' needs a list of objects");
                 return;
@@ -200,14 +200,14 @@ void Describe<T>::field(const char* name, M T::*member, bool optional) {
         f.read = [member](const Component& c) { return std::to_string((static_cast<const T&>(c).*member).size()); };
     } else if constexpr (std::is_same_v<M, Sprite>) {
         f.kind = FieldKind::Sprite;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (v) static_cast<T&>(c).*member = ctx.sprite(*v, fname);
         };
         f.read = [member](const Component& c) { return (static_cast<const T&>(c).*member).path; };
     } else if constexpr (std::is_same_v<M, std::vector<Sprite>>) {
         f.kind = FieldKind::Sprites;
         f.required = true;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (!v || !v->isArray()) {
                 ctx.error(v ? v->line : ctx.componentLine(), "field '" + fname + "' needs a list of sprites");
                 return;
@@ -219,13 +219,13 @@ void Describe<T>::field(const char* name, M T::*member, bool optional) {
         f.read = [member](const Component& c) { return std::to_string((static_cast<const T&>(c).*member).size()); };
     } else if constexpr (std::is_same_v<M, AudioClip>) {
         f.kind = FieldKind::Clip;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (v) static_cast<T&>(c).*member = ctx.clip(*v, fname);
         };
         f.read = [member](const Component& c) { return (static_cast<const T&>(c).*member).name(); };
     } else if constexpr (std::is_same_v<M, std::string>) {
         f.kind = FieldKind::String;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (!v) return;
             if (!v->isString()) {
                 ctx.error(v->line, "field '" + fname + "' needs a string, not " + v->kindName());
@@ -236,7 +236,7 @@ void Describe<T>::field(const char* name, M T::*member, bool optional) {
         f.read = [member](const Component& c) { return static_cast<const T&>(c).*member; };
     } else if constexpr (std::is_same_v<M, bool>) {
         f.kind = FieldKind::Bool;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (!v) return;
             if (!v->isBool()) {
                 ctx.error(v->line, "field '" + fname + "' needs true or false, not " + v->kindName());
@@ -247,7 +247,7 @@ void Describe<T>::field(const char* name, M T::*member, bool optional) {
         f.read = [member](const Component& c) { return std::string((static_cast<const T&>(c).*member) ? "true" : "false"); };
     } else if constexpr (std::is_arithmetic_v<M>) {
         f.kind = std::is_integral_v<M> ? FieldKind::Int : FieldKind::Float;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             double d;
             if (!v || !detail::readNumber(v, d, ctx, fname)) return;
             if (std::is_integral_v<M> && d != double(static_cast<long long>(d))) {
@@ -264,19 +264,19 @@ void Describe<T>::field(const char* name, M T::*member, bool optional) {
         };
     } else if constexpr (std::is_same_v<M, Color>) {
         f.kind = FieldKind::Color;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (v) detail::readColor(*v, static_cast<T&>(c).*member, ctx, fname);
         };
     } else if constexpr (std::is_same_v<M, Vec2>) {
         f.kind = FieldKind::Vec2;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (v) detail::readVec2(*v, static_cast<T&>(c).*member, ctx, fname);
         };
     } else if constexpr (std::is_same_v<M, Event>) {
         f.kind = FieldKind::Event;
-        f.bind = [member, fname](Component& c, const json::Value* v, BindContext& ctx) {
+        f.bind = [member, fname](Component& c, const json::Node* v, BindContext& ctx) {
             if (!v) return;
-            auto add = [&](const json::Value& e) {
+            auto add = [&](const json::Node& e) {
                 HandlerRef ref;
                 if (ctx.handler(e, fname, ref)) (static_cast<T&>(c).*member).addPersistent(ref);
             };

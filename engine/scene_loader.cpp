@@ -123,7 +123,7 @@ private:
 
 struct PendingComponent {
     Component* component;
-    const json::Value* entry;
+    const json::Node* entry;
     const std::string* file;
     std::string where() const { return *file + ":" + std::to_string(entry->line); }
 };
@@ -140,7 +140,7 @@ class TreeBuilder {
 public:
     TreeBuilder(Scene& scene, std::vector<SceneProblem>& problems) : scene_(scene), problems_(problems), names_(scene) {}
 
-    void addFile(const std::string& file, const json::Value& doc);
+    void addFile(const std::string& file, const json::Node& doc);
     std::vector<PendingComponent>& pending() { return pending_; }
     const std::vector<ParentRef>& parents() const { return parents_; }
     const NameIndex& names() const { return names_; }
@@ -148,28 +148,28 @@ public:
 private:
     struct KeyRule {
         const char* key;
-        void (TreeBuilder::*read)(const json::Value&, SceneObject&);
+        void (TreeBuilder::*read)(const json::Node&, SceneObject&);
     };
     static const KeyRule kObjectKeys[];
 
     void problem(int line, std::string message) { problems_.push_back({*file_, line, std::move(message)}); }
-    SceneObject& fileParent(const json::Value& doc);
-    void buildObject(const json::Value& entry, SceneObject& parent);
-    std::string objectName(const json::Value& entry);
-    void readKeys(const json::Value& entry, SceneObject& o);
-    void addComponent(const json::Value& entry, SceneObject& o);
+    SceneObject& fileParent(const json::Node& doc);
+    void buildObject(const json::Node& entry, SceneObject& parent);
+    std::string objectName(const json::Node& entry);
+    void readKeys(const json::Node& entry, SceneObject& o);
+    void addComponent(const json::Node& entry, SceneObject& o);
 
-    bool readBool(const json::Value& v, const char* key, bool& out);
-    bool readPair(const json::Value& v, const char* key, Vec2& out);
-    void ignore(const json::Value&, SceneObject&) {}
-    void readActive(const json::Value& v, SceneObject& o);
-    void readPos(const json::Value& v, SceneObject& o);
-    void readSize(const json::Value& v, SceneObject& o);
-    void readAutosave(const json::Value& v, SceneObject& o);
-    void readBlockout(const json::Value& v, SceneObject& o) { readBool(v, "blockout", o.blockout); }
-    void readView(const json::Value& v, SceneObject& o) { readBool(v, "view", o.view); }
-    void readComponents(const json::Value& v, SceneObject& o);
-    void readChildren(const json::Value& v, SceneObject& o);
+    bool readBool(const json::Node& v, const char* key, bool& out);
+    bool readPair(const json::Node& v, const char* key, Vec2& out);
+    void ignore(const json::Node&, SceneObject&) {}
+    void readActive(const json::Node& v, SceneObject& o);
+    void readPos(const json::Node& v, SceneObject& o);
+    void readSize(const json::Node& v, SceneObject& o);
+    void readAutosave(const json::Node& v, SceneObject& o);
+    void readBlockout(const json::Node& v, SceneObject& o) { readBool(v, "blockout", o.blockout); }
+    void readView(const json::Node& v, SceneObject& o) { readBool(v, "view", o.view); }
+    void readComponents(const json::Node& v, SceneObject& o);
+    void readChildren(const json::Node& v, SceneObject& o);
 
     Scene& scene_;
     std::vector<SceneProblem>& problems_;
@@ -189,7 +189,7 @@ const TreeBuilder::KeyRule TreeBuilder::kObjectKeys[] = {
     {"children", &TreeBuilder::readChildren},
 };
 
-void TreeBuilder::addFile(const std::string& file, const json::Value& doc) {
+void TreeBuilder::addFile(const std::string& file, const json::Node& doc) {
     file_ = &file;
     fileName_ = scene_.sourceFile(file);
     if (!doc.isObject()) {
@@ -200,7 +200,7 @@ void TreeBuilder::addFile(const std::string& file, const json::Value& doc) {
         if (key != "parent" && key != "objects")
             problem(value.line, "unknown key " + inQuotes(key) + " in a scene file" + didYouMean(key, {"parent", "objects"}));
     SceneObject& parent = fileParent(doc);
-    const json::Value* objects = doc.find("objects");
+    const json::Node* objects = doc.find("objects");
     if (!objects || !objects->isArray()) {
         problem(objects ? objects->line : doc.line, "a scene file needs \"objects\": [ ... ]");
         return;
@@ -210,8 +210,8 @@ void TreeBuilder::addFile(const std::string& file, const json::Value& doc) {
 
 // Objects whose parent cannot be found still go into the scene (under the root), so that
 // the bindings to them do not add a second, misleading problem.
-SceneObject& TreeBuilder::fileParent(const json::Value& doc) {
-    const json::Value* p = doc.find("parent");
+SceneObject& TreeBuilder::fileParent(const json::Node& doc) {
+    const json::Node* p = doc.find("parent");
     if (!p) return scene_.root();
     if (!p->isString() || p->string.empty()) {
         problem(p->line, std::string("\"parent\" needs an object name, not ") + (p->isString() ? "an empty string" : p->kindName()));
@@ -220,7 +220,7 @@ SceneObject& TreeBuilder::fileParent(const json::Value& doc) {
     const NameIndex& earlier = names_;
     std::vector<SceneObject*> found = earlier.resolve(p->string);
     if (found.size() == 1) {
-        parents_.push_back({file_, p->line, p->string});
+        parents_.push_back({file_, p->line, std::string(p->string)});
         return *found[0];
     }
     if (found.empty())
@@ -231,7 +231,7 @@ SceneObject& TreeBuilder::fileParent(const json::Value& doc) {
     return scene_.root();
 }
 
-void TreeBuilder::buildObject(const json::Value& entry, SceneObject& parent) {
+void TreeBuilder::buildObject(const json::Node& entry, SceneObject& parent) {
     if (!entry.isObject()) {
         problem(entry.line, std::string("an object entry needs { \"name\": ... }, not ") + entry.kindName());
         return;
@@ -244,8 +244,8 @@ void TreeBuilder::buildObject(const json::Value& entry, SceneObject& parent) {
     readKeys(entry, *o);
 }
 
-std::string TreeBuilder::objectName(const json::Value& entry) {
-    const json::Value* name = entry.find("name");
+std::string TreeBuilder::objectName(const json::Node& entry) {
+    const json::Node* name = entry.find("name");
     if (!name) {
         problem(entry.line, "object without a \"name\"");
     } else if (!name->isString() || name->string.empty()) {
@@ -253,34 +253,34 @@ std::string TreeBuilder::objectName(const json::Value& entry) {
     } else if (name->string.find('/') != std::string::npos) {
         problem(name->line, "object name " + inQuotes(name->string) + " cannot hold '/': it separates the parts of a path");
     } else {
-        return name->string;
+        return std::string(name->string);
     }
     return {};
 }
 
 // One pass over the entry's keys, then the known ones in their fixed order; of a key given
 // twice the first counts, as for every other look-up in the scene data.
-void TreeBuilder::readKeys(const json::Value& entry, SceneObject& o) {
+void TreeBuilder::readKeys(const json::Node& entry, SceneObject& o) {
     static const std::vector<std::string_view> known = [] {
         std::vector<std::string_view> keys;
         for (const KeyRule& rule : kObjectKeys) keys.push_back(rule.key);
         return keys;
     }();
     constexpr std::size_t kRules = std::size(kObjectKeys);
-    const json::Value* given[kRules] = {};
+    const json::Node* given[kRules] = {};
     for (auto& [key, value] : entry.members) {
         auto at = std::find(known.begin(), known.end(), key);
         if (at == known.end())
             problem(value.line, "unknown key " + inQuotes(key) + " in object " + inQuotes(o.name()) + didYouMean(key, known));
-        else if (const json::Value*& slot = given[at - known.begin()]; !slot)
+        else if (const json::Node*& slot = given[at - known.begin()]; !slot)
             slot = &value;
     }
-    const json::Value** value = given;
+    const json::Node** value = given;
     for (const KeyRule& rule : kObjectKeys)
-        if (const json::Value* v = *value++) (this->*rule.read)(*v, o);
+        if (const json::Node* v = *value++) (this->*rule.read)(*v, o);
 }
 
-bool TreeBuilder::readBool(const json::Value& v, const char* key, bool& out) {
+bool TreeBuilder::readBool(const json::Node& v, const char* key, bool& out) {
     if (!v.isBool()) {
         problem(v.line, std::string("\"") + key + "\" needs true or false, not " + v.kindName());
         return false;
@@ -289,7 +289,7 @@ bool TreeBuilder::readBool(const json::Value& v, const char* key, bool& out) {
     return true;
 }
 
-bool TreeBuilder::readPair(const json::Value& v, const char* key, Vec2& out) {
+bool TreeBuilder::readPair(const json::Node& v, const char* key, Vec2& out) {
     if (!v.isArray() || v.array.size() != 2 || !v.array[0].isNumber() || !v.array[1].isNumber()) {
         problem(v.line, std::string("\"") + key + "\" needs [x, y]");
         return false;
@@ -298,17 +298,17 @@ bool TreeBuilder::readPair(const json::Value& v, const char* key, Vec2& out) {
     return true;
 }
 
-void TreeBuilder::readActive(const json::Value& v, SceneObject& o) {
+void TreeBuilder::readActive(const json::Node& v, SceneObject& o) {
     bool active = true;
     if (readBool(v, "active", active)) o.setActive(active);
 }
 
-void TreeBuilder::readPos(const json::Value& v, SceneObject& o) {
+void TreeBuilder::readPos(const json::Node& v, SceneObject& o) {
     Vec2 p;
     if (readPair(v, "pos", p)) o.setLocalPosition(p);
 }
 
-void TreeBuilder::readSize(const json::Value& v, SceneObject& o) {
+void TreeBuilder::readSize(const json::Node& v, SceneObject& o) {
     Vec2 s;
     if (!readPair(v, "size", s)) return;
     if (s.x < 0 || s.y < 0)
@@ -317,7 +317,7 @@ void TreeBuilder::readSize(const json::Value& v, SceneObject& o) {
         o.setSize(s);
 }
 
-void TreeBuilder::readAutosave(const json::Value& v, SceneObject& o) {
+void TreeBuilder::readAutosave(const json::Node& v, SceneObject& o) {
     if (v.isString() && v.string == "position") {
         o.autosave = o.autosavePosition = true;
     } else if (v.isBool()) {
@@ -327,7 +327,7 @@ void TreeBuilder::readAutosave(const json::Value& v, SceneObject& o) {
     }
 }
 
-void TreeBuilder::readComponents(const json::Value& v, SceneObject& o) {
+void TreeBuilder::readComponents(const json::Node& v, SceneObject& o) {
     if (!v.isArray()) {
         problem(v.line, std::string("\"components\" needs a list, not ") + v.kindName());
         return;
@@ -336,7 +336,7 @@ void TreeBuilder::readComponents(const json::Value& v, SceneObject& o) {
     for (auto& entry : v.array) addComponent(entry, o);
 }
 
-void TreeBuilder::readChildren(const json::Value& v, SceneObject& o) {
+void TreeBuilder::readChildren(const json::Node& v, SceneObject& o) {
     if (!v.isArray()) {
         problem(v.line, std::string("\"children\" needs a list, not ") + v.kindName());
         return;
@@ -345,12 +345,12 @@ void TreeBuilder::readChildren(const json::Value& v, SceneObject& o) {
     for (auto& entry : v.array) buildObject(entry, o);
 }
 
-void TreeBuilder::addComponent(const json::Value& entry, SceneObject& o) {
+void TreeBuilder::addComponent(const json::Node& entry, SceneObject& o) {
     if (!entry.isObject()) {
         problem(entry.line, std::string("a component entry needs { \"type\": ... }, not ") + entry.kindName());
         return;
     }
-    const json::Value* t = entry.find("type");
+    const json::Node* t = entry.find("type");
     if (!t) {
         problem(entry.line, "component without a \"type\"");
         return;
@@ -382,16 +382,16 @@ public:
     void checkParent(const ParentRef& ref);
 
     SceneObject* object(std::string_view name, int line, std::string_view field) override;
-    Sprite sprite(const json::Value& v, std::string_view field) override { return {assetPath(v, field)}; }
-    AudioClip clip(const json::Value& v, std::string_view field) override { return {assetPath(v, field)}; }
-    bool handler(const json::Value& v, std::string_view field, HandlerRef& out) override;
+    Sprite sprite(const json::Node& v, std::string_view field) override { return {assetPath(v, field)}; }
+    AudioClip clip(const json::Node& v, std::string_view field) override { return {assetPath(v, field)}; }
+    bool handler(const json::Node& v, std::string_view field, HandlerRef& out) override;
     void error(int line, std::string message) override { problems_.push_back({*current_->file, line, std::move(message)}); }
     int componentLine() const override { return current_->entry->line; }
     Scene& scene() override { return scene_; }
 
 private:
-    std::string assetPath(const json::Value& v, std::string_view field);
-    Component* soleComponent(const TypeInfo& type, const std::string& ref, std::string_view field, int line);
+    std::string assetPath(const json::Node& v, std::string_view field);
+    Component* soleComponent(const TypeInfo& type, std::string_view ref, std::string_view field, int line);
 
     Scene& scene_;
     const fs::path& assetsDir_;
@@ -400,7 +400,7 @@ private:
     enum class AssetCheck { Found, Outside, Missing };
     AssetCheck checkAsset(std::string_view path);
     const std::unordered_set<std::string>& filesIn(const std::string& folder);
-    std::unordered_map<std::string, AssetCheck> assetFound_;
+    std::unordered_map<std::string_view, AssetCheck> assetFound_;  // keyed by the paths in the scene files' text
     // The regular files of each asset folder a path points into, read once: a scene names a
     // few hundred files in a few dozen folders, and one read of a folder costs about what
     // one look-up of a file does.
@@ -408,7 +408,7 @@ private:
     std::unordered_map<const TypeInfo*, std::vector<const PendingComponent*>> byType_;
     std::vector<SceneProblem>& problems_;
     const PendingComponent* current_ = nullptr;
-    std::vector<const json::Value*> given_;  // the entry's value of each field, while binding it
+    std::vector<const json::Node*> given_;  // the entry's value of each field, while binding it
 };
 
 // Every member but "type" must be a declared field; declared fields the entry leaves out
@@ -453,7 +453,7 @@ SceneObject* Binder::object(std::string_view name, int line, std::string_view fi
 
 // Asset paths are relative to the assets folder and must name a file there; "" and null
 // mean no asset.
-std::string Binder::assetPath(const json::Value& v, std::string_view field) {
+std::string Binder::assetPath(const json::Node& v, std::string_view field) {
     if (v.isNull()) return {};
     if (!v.isString()) {
         error(v.line, "field " + inQuotes(field) + " needs an asset path, not " + v.kindName());
@@ -470,7 +470,7 @@ std::string Binder::assetPath(const json::Value& v, std::string_view field) {
         error(v.line, "missing asset file " + inQuotes(v.string) + " for field " + inQuotes(field));
         return {};
     }
-    return v.string;
+    return std::string(v.string);
 }
 
 // The path is taken apart as text, as the file system library would read it ("." and
@@ -520,13 +520,13 @@ const std::unordered_set<std::string>& Binder::filesIn(const std::string& folder
     return known->second;
 }
 
-bool Binder::handler(const json::Value& v, std::string_view field, HandlerRef& out) {
+bool Binder::handler(const json::Node& v, std::string_view field, HandlerRef& out) {
     if (v.isNull()) return false;
     if (!v.isString()) {
         error(v.line, "field " + inQuotes(field) + " needs a handler \"Component.Handler\", not " + v.kindName());
         return false;
     }
-    const std::string& ref = v.string;
+    std::string_view ref = v.string;
     std::size_t dot = ref.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == ref.size()) {
         error(v.line, "handler " + inQuotes(ref) + " for field " + inQuotes(field) + " needs the form Component.Handler");
@@ -554,7 +554,7 @@ bool Binder::handler(const json::Value& v, std::string_view field, HandlerRef& o
 
 // A handler runs on the one component of its type in the scene; none or several cannot be
 // told apart by name.
-Component* Binder::soleComponent(const TypeInfo& type, const std::string& ref, std::string_view field, int line) {
+Component* Binder::soleComponent(const TypeInfo& type, std::string_view ref, std::string_view field, int line) {
     auto it = byType_.find(&type);
     std::size_t count = it == byType_.end() ? 0 : it->second.size();
     if (count == 1) return it->second[0]->component;
@@ -574,7 +574,7 @@ Component* Binder::soleComponent(const TypeInfo& type, const std::string& ref, s
 
 struct SceneFile {
     std::string rel;  // as problems name it: "scenes/NAME/file.json"
-    json::Value doc;
+    json::Document doc;
 };
 
 // The name problems give the scenes folder: its own last part ("scenes").
@@ -640,13 +640,13 @@ bool readSceneFiles(const fs::path& folder, const std::string& relFolder, std::v
             allRead = false;
             continue;
         }
-        json::ParseResult parsed = json::parse(text);
+        json::DocumentResult parsed = json::parseDocument(std::move(text));
         if (!parsed.ok) {
             problems.push_back({rel, parsed.line, parsed.error});
             allRead = false;
             continue;
         }
-        files.push_back({rel, std::move(parsed.value)});
+        files.push_back({rel, std::move(parsed.document)});
     }
     return allRead;
 }
@@ -670,7 +670,7 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
     std::vector<SceneFile> files;
     bool allRead = readSceneFiles(scenesDir / name, relFolder, files, problems);
     TreeBuilder tree(scene, problems);
-    for (const SceneFile& f : files) tree.addFile(f.rel, f.doc);
+    for (const SceneFile& f : files) tree.addFile(f.rel, f.doc.root());
     // With a file missing, most bindings into it would fail; those problems would only
     // hide the one that matters.
     if (!allRead) return;

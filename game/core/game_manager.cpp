@@ -21,7 +21,7 @@ void GameManager::describe(engine::Describe<GameManager>& d) {
 
     // Not a value the scene gives: the start-up takes the sound bank from this object's own
     // sources by their order, so a scene that carries too few is refused when it loads.
-    d.custom("soundBank", [](GameManager& gm, const engine::json::Value* v, engine::BindContext& ctx) {
+    d.custom("soundBank", [](GameManager& gm, const engine::json::Node* v, engine::BindContext& ctx) {
         if (v) ctx.error(v->line, "'soundBank' is not set in the scene: it is the object's own sound sources");
         std::size_t n = gm.object().getAll<engine::AudioSource>().size();
         if (n < kSoundBankSize)

@@ -24,7 +24,7 @@ std::string lockNames() {
 }
 
 // One lock's entry: a list of one whole number per dial, each a picture the dial has.
-bool readTarget(const json::Value& v, const DialLockShape& shape, std::vector<int>& out, engine::BindContext& ctx) {
+bool readTarget(const json::Node& v, const DialLockShape& shape, std::vector<int>& out, engine::BindContext& ctx) {
     std::string lock(shape.name);
     if (!v.isArray()) {
         ctx.error(v.line, "the target of dial lock '" + lock + "' needs a list of values, not " + v.kindName());
@@ -36,7 +36,7 @@ bool readTarget(const json::Value& v, const DialLockShape& shape, std::vector<in
         return false;
     }
     bool ok = true;
-    for (const json::Value& e : v.array) {
+    for (const json::Node& e : v.array) {
         if (!e.isNumber() || e.number != std::floor(e.number) || e.number < 0 || e.number >= shape.values) {
             ctx.error(e.line,
                       "dial lock '" + lock + "' has pictures 0 to " + std::to_string(shape.values - 1) +
@@ -53,7 +53,7 @@ bool readTarget(const json::Value& v, const DialLockShape& shape, std::vector<in
 }  // namespace
 
 void DialLockTargets::describe(engine::Describe<DialLockTargets>& d) {
-    d.custom("targets", [](DialLockTargets& t, const json::Value* v, engine::BindContext& ctx) {
+    d.custom("targets", [](DialLockTargets& t, const json::Node* v, engine::BindContext& ctx) {
         if (!v || !v->isObject()) {
             ctx.error(v ? v->line : ctx.componentLine(),
                       "field 'targets' needs { \"LOCK\": [values], ... } for the dial locks " + lockNames());
@@ -62,7 +62,7 @@ void DialLockTargets::describe(engine::Describe<DialLockTargets>& d) {
         for (const auto& [lock, value] : v->members) {
             const DialLockShape* shape = shapeOf(lock);
             if (!shape) {
-                ctx.error(value.line, "no dial lock named '" + lock + "'; the dial locks are " + lockNames());
+                ctx.error(value.line, "no dial lock named '" + std::string(lock) + "'; the dial locks are " + lockNames());
                 continue;
             }
             std::vector<int> values;

@@ -20,7 +20,7 @@ std::string lockNames(const std::vector<PressOrderShape>& locks) {
 }
 
 // The place of a button in its lock's list, or -1.
-int buttonIndex(const PressOrderShape& lock, const json::Value& e) {
+int buttonIndex(const PressOrderShape& lock, const json::Node& e) {
     if (!e.isString()) return -1;
     auto it = std::ranges::find(lock.buttons, std::string_view(e.string));
     return it == lock.buttons.end() ? -1 : static_cast<int>(it - lock.buttons.begin());
@@ -30,12 +30,12 @@ int buttonIndex(const PressOrderShape& lock, const json::Value& e) {
 // press starts the order at step one whatever came before. When it comes back, that first
 // press can count as a later step instead (after a stray press of the button, or of the
 // order's beginning), and the right attempt then fails.
-bool firstButtonReturns(const json::Value& v, const std::vector<int>& order, const std::string& lock,
+bool firstButtonReturns(const json::Node& v, const std::vector<int>& order, const std::string& lock,
                         engine::BindContext& ctx) {
     for (std::size_t k = 1; k < order.size(); ++k) {
         if (order[k] != order[0]) continue;
         ctx.error(v.array[k].line, "the order of press-order lock '" + lock + "' comes back to its first button '" +
-                                       v.array[0].string + "' at press " + std::to_string(k + 1) +
+                                       std::string(v.array[0].string) + "' at press " + std::to_string(k + 1) +
                                        "; the restart rule cannot accept such an order: start it with a button "
                                        "it does not use again");
         return true;
@@ -44,7 +44,7 @@ bool firstButtonReturns(const json::Value& v, const std::vector<int>& order, con
 }
 
 // One lock's entry: a list of its button names, one per step.
-bool readOrder(const json::Value& v, const PressOrderShape& shape, std::vector<int>& out, engine::BindContext& ctx) {
+bool readOrder(const json::Node& v, const PressOrderShape& shape, std::vector<int>& out, engine::BindContext& ctx) {
     std::string lock(shape.name);
     if (!v.isArray()) {
         ctx.error(v.line, "the order of press-order lock '" + lock + "' needs a list of button names, not " +
@@ -57,12 +57,12 @@ bool readOrder(const json::Value& v, const PressOrderShape& shape, std::vector<i
         return false;
     }
     bool ok = true;
-    for (const json::Value& e : v.array) {
+    for (const json::Node& e : v.array) {
         int index = buttonIndex(shape, e);
         if (index < 0) {
             ctx.error(e.line, "press-order lock '" + lock + "' has the buttons " + joined(shape.buttons) +
                                   "; its order cannot hold " +
-                                  (e.isString() ? "'" + e.string + "'" : std::string(e.kindName())));
+                                  (e.isString() ? "'" + std::string(e.string) + "'" : std::string(e.kindName())));
             ok = false;
         }
         out.push_back(index);
@@ -72,7 +72,7 @@ bool readOrder(const json::Value& v, const PressOrderShape& shape, std::vector<i
 
 }  // namespace
 
-PressOrderMap readPressOrders(const json::Value* v, const std::vector<PressOrderShape>& locks,
+PressOrderMap readPressOrders(const json::Node* v, const std::vector<PressOrderShape>& locks,
                               engine::BindContext& ctx) {
     PressOrderMap orders;
     if (!v || !v->isObject()) {
@@ -83,12 +83,12 @@ PressOrderMap readPressOrders(const json::Value* v, const std::vector<PressOrder
     for (const auto& [name, value] : v->members) {
         auto shape = std::ranges::find(locks, std::string_view(name), &PressOrderShape::name);
         if (shape == locks.end()) {
-            ctx.error(value.line, "no press-order lock named '" + name + "'; the press-order locks are " +
+            ctx.error(value.line, "no press-order lock named '" + std::string(name) + "'; the press-order locks are " +
                                       lockNames(locks));
             continue;
         }
         std::vector<int> order;
-        if (readOrder(value, *shape, order, ctx)) orders.insert_or_assign(name, std::move(order));
+        if (readOrder(value, *shape, order, ctx)) orders.insert_or_assign(std::string(name), std::move(order));
     }
     for (const PressOrderShape& s : locks)
         if (!v->find(s.name)) ctx.error(v->line, "no order for press-order lock '" + std::string(s.name) + "'");
@@ -96,7 +96,7 @@ PressOrderMap readPressOrders(const json::Value* v, const std::vector<PressOrder
 }
 
 void PressOrders::describe(engine::Describe<PressOrders>& d) {
-    d.custom("orders", [](PressOrders& p, const json::Value* v, engine::BindContext& ctx) {
+    d.custom("orders", [](PressOrders& p, const json::Node* v, engine::BindContext& ctx) {
         p.orders_ = readPressOrders(v, pressOrderShapes(), ctx);
     });
 }

@@ -19,7 +19,7 @@ namespace game {
 using PressOrderMap = std::map<std::string, std::vector<int>, std::less<>>;
 
 // Reads the "orders" field for the given locks, reporting every problem to ctx.
-PressOrderMap readPressOrders(const engine::json::Value* orders, const std::vector<PressOrderShape>& locks,
+PressOrderMap readPressOrders(const engine::json::Node* orders, const std::vector<PressOrderShape>& locks,
                               engine::BindContext& ctx);
 
 class PressOrders : public engine::Component {

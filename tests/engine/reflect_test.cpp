@@ -18,9 +18,9 @@ public:
         asked.push_back(std::string(name) + "@" + std::to_string(line) + " for " + std::string(field));
         return &found;
     }
-    Sprite sprite(const json::Value&, std::string_view) override { return {}; }
-    AudioClip clip(const json::Value&, std::string_view) override { return {}; }
-    bool handler(const json::Value&, std::string_view, HandlerRef&) override { return false; }
+    Sprite sprite(const json::Node&, std::string_view) override { return {}; }
+    AudioClip clip(const json::Node&, std::string_view) override { return {}; }
+    bool handler(const json::Node&, std::string_view, HandlerRef&) override { return false; }
     void error(int line, std::string message) override { errors.push_back(std::to_string(line) + ": " + message); }
     int componentLine() const override { return 42; }
     Scene& scene() override { return scene_; }
@@ -30,10 +30,11 @@ public:
     SceneObject found{&scene_, "Found"};
 };
 
-json::Value valueOf(const char* text) {
-    auto r = json::parse(text);
+// Scene values are read from a document, as the loader reads them.
+json::Document valueOf(const char* text) {
+    auto r = json::parseDocument(text);
     EXPECT_TRUE(r.ok) << text << ": " << r.error;
-    return r.value;
+    return std::move(r.document);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ TEST(ReadColor, AcceptsListsInZeroToOneAndHexStrings) {
     for (const Case& c : cases) {
         RecordingContext ctx;
         Color out{9, 9, 9, 9};
-        EXPECT_TRUE(detail::readColor(valueOf(c.json), out, ctx, "tint")) << c.json;
+        EXPECT_TRUE(detail::readColor(valueOf(c.json).root(), out, ctx, "tint")) << c.json;
         EXPECT_EQ(out, c.colour) << c.json;
         EXPECT_TRUE(ctx.errors.empty()) << c.json;
     }
@@ -74,7 +75,7 @@ TEST(ReadColor, RejectsAnythingElseAndKeepsTheOldColour) {
                             "\"#gg8000\"", "\"#ff 000\"", "\"#+f8000\"", "0.5", "null"}) {
         RecordingContext ctx;
         Color out{0.1f, 0.2f, 0.3f, 0.4f};
-        EXPECT_FALSE(detail::readColor(valueOf(bad), out, ctx, "tint")) << bad;
+        EXPECT_FALSE(detail::readColor(valueOf(bad).root(), out, ctx, "tint")) << bad;
         EXPECT_EQ(out, (Color{0.1f, 0.2f, 0.3f, 0.4f})) << bad;
         ASSERT_EQ(ctx.errors.size(), 1u) << bad;
         EXPECT_EQ(ctx.errors[0],
@@ -86,13 +87,13 @@ TEST(ReadVec2, NeedsExactlyTwoNumbers) {
     for (const char* bad : {"[1]", "[1, 2, 3]", "[1, \"2\"]", "{}"}) {
         RecordingContext ctx;
         Vec2 out{7, 7};
-        EXPECT_FALSE(detail::readVec2(valueOf(bad), out, ctx, "offset")) << bad;
+        EXPECT_FALSE(detail::readVec2(valueOf(bad).root(), out, ctx, "offset")) << bad;
         EXPECT_EQ(out, (Vec2{7, 7})) << bad;
         EXPECT_EQ(ctx.errors, (std::vector<std::string>{"1: field 'offset' needs [x, y]"})) << bad;
     }
     RecordingContext ctx;
     Vec2 out;
-    EXPECT_TRUE(detail::readVec2(valueOf("[-3, 4.5]"), out, ctx, "offset"));
+    EXPECT_TRUE(detail::readVec2(valueOf("[-3, 4.5]").root(), out, ctx, "offset"));
     EXPECT_EQ(out, (Vec2{-3, 4.5f}));
 }
 
@@ -100,18 +101,18 @@ TEST(ReadNumber, NamesTheKindItGotInstead) {
     RecordingContext ctx;
     double d = 0;
     EXPECT_FALSE(detail::readNumber(nullptr, d, ctx, "speed")) << "left out: nothing to read, nothing wrong";
-    json::Value flag = valueOf("true");
-    EXPECT_FALSE(detail::readNumber(&flag, d, ctx, "speed"));
+    json::Document flag = valueOf("true");
+    EXPECT_FALSE(detail::readNumber(&flag.root(), d, ctx, "speed"));
     EXPECT_EQ(ctx.errors, (std::vector<std::string>{"1: field 'speed' needs a number, not a boolean"}));
 }
 
 TEST(ReadObject, LeftOutMeansTheFieldsOwnNameAndNullMeansNone) {
     RecordingContext ctx;
     EXPECT_EQ(detail::readObject(nullptr, "Room1", ctx), &ctx.found);
-    json::Value named = valueOf("\"Room1/Door\"");
-    EXPECT_EQ(detail::readObject(&named, "door", ctx), &ctx.found);
-    json::Value none = valueOf("null");
-    EXPECT_EQ(detail::readObject(&none, "door", ctx), nullptr);
+    json::Document named = valueOf("\"Room1/Door\"");
+    EXPECT_EQ(detail::readObject(&named.root(), "door", ctx), &ctx.found);
+    json::Document none = valueOf("null");
+    EXPECT_EQ(detail::readObject(&none.root(), "door", ctx), nullptr);
     EXPECT_EQ(ctx.asked, (std::vector<std::string>{"Room1@42 for Room1", "Room1/Door@1 for door"}));
     EXPECT_TRUE(ctx.errors.empty());
 }
@@ -128,8 +129,8 @@ TEST(ReadObject, RejectsValuesThatAreNoName) {
     };
     for (const Case& c : cases) {
         RecordingContext ctx;
-        json::Value v = valueOf(c.json);
-        EXPECT_EQ(detail::readObject(&v, "door", ctx), nullptr);
+        json::Document v = valueOf(c.json);
+        EXPECT_EQ(detail::readObject(&v.root(), "door", ctx), nullptr);
         EXPECT_EQ(ctx.errors, (std::vector<std::string>{c.error}));
         EXPECT_TRUE(ctx.asked.empty());
     }

@@ -34,9 +34,9 @@ public:
     std::vector<Problem> problems;
 
     engine::SceneObject* object(std::string_view, int, std::string_view) override { return nullptr; }
-    engine::Sprite sprite(const json::Value&, std::string_view) override { return {}; }
-    engine::AudioClip clip(const json::Value&, std::string_view) override { return {}; }
-    bool handler(const json::Value&, std::string_view, engine::HandlerRef&) override { return false; }
+    engine::Sprite sprite(const json::Node&, std::string_view) override { return {}; }
+    engine::AudioClip clip(const json::Node&, std::string_view) override { return {}; }
+    bool handler(const json::Node&, std::string_view, engine::HandlerRef&) override { return false; }
     void error(int line, std::string message) override { problems.push_back({line, std::move(message)}); }
     int componentLine() const override { return 1; }
     engine::Scene& scene() override { std::abort(); }
@@ -60,11 +60,11 @@ struct Read {
 };
 
 Read read(const std::vector<std::string>& orders) {
-    json::ParseResult parsed = json::parse(ordersText(orders));
+    json::DocumentResult parsed = json::parseDocument(ordersText(orders));
     EXPECT_TRUE(parsed.ok) << parsed.error;
     Reports reports;
     Read out;
-    out.orders = game::readPressOrders(&parsed.value, kLocks, reports);
+    out.orders = game::readPressOrders(&parsed.document.root(), kLocks, reports);
     out.problems = reports.problems;
     return out;
 }
