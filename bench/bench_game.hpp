@@ -45,11 +45,14 @@ private:
     std::filesystem::path dir_;
 };
 
+// The whole file in one read of its size, as the game reads its scene files: a reference
+// read through a string stream would cost the reference more than the game pays.
 inline std::string readText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text(std::filesystem::file_size(p), '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    return text;
 }
 
 using Clock = std::chrono::steady_clock;

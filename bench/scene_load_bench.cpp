@@ -1,7 +1,11 @@
 // Loading the house ("MAPLEATTIC"): reading and building its objects, binding, restoring the
 // auto-save and the first frame, against only reading and parsing its files with the game's
-// own JSON reader. Also with the house copied 2, 4 and 8 times into one scene, to show how
-// the load grows with the scene.
+// own JSON reader (the tree of values, "ratio"). Also with the house copied 2, 4 and 8 times
+// into one scene, to show how the load grows with the scene.
+//
+// The loader itself reads scene files into the reader's compact document, which costs less
+// than the tree; the load against that reading alone is "ratio_document", so that the part
+// of the load that is not reading stays in view.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,18 +20,25 @@ namespace {
 
 const std::string kScene = "MAPLEATTIC";
 
-// What any load has to do at least: read every file of the scene and parse it.
-std::size_t bareParse(const std::filesystem::path& folder) {
+// Every file of the scene read and given to `parse`, which answers how many members the
+// file's top object has.
+template <class Parse>
+std::size_t parseEach(const std::filesystem::path& folder, Parse parse) {
     std::vector<std::filesystem::path> files;
     for (auto& e : std::filesystem::directory_iterator(folder))
         if (e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     std::size_t values = 0;
-    for (auto& f : files) {
-        engine::json::ParseResult r = engine::json::parse(bench::readText(f));
-        values += r.value.members.size();
-    }
+    for (auto& f : files) values += parse(bench::readText(f));
     return values;
+}
+
+std::size_t bareParse(const std::filesystem::path& folder) {
+    return parseEach(folder, [](const std::string& text) { return engine::json::parse(text).value.members.size(); });
+}
+
+std::size_t documentParse(const std::filesystem::path& folder) {
+    return parseEach(folder, [](std::string text) { return engine::json::parseDocument(std::move(text)).document.root().members.size(); });
 }
 
 void BM_SceneLoadVsParse(benchmark::State& state) {
@@ -43,8 +54,10 @@ void BM_SceneLoadVsParse(benchmark::State& state) {
     std::filesystem::path saveDir = dir.path() / "save";
     engine::LogCapture quiet;  // the ad network's lines are not what is measured
     bench::Paired t;
+    std::vector<double> documentOnly;
     for (auto _ : state) {
         t.reference.push_back(bench::secondsOf([&] { benchmark::DoNotOptimize(bareParse(scenes.scenesDir() / kScene)); }));
+        documentOnly.push_back(bench::secondsOf([&] { benchmark::DoNotOptimize(documentParse(scenes.scenesDir() / kScene)); }));
         std::unique_ptr<bench::GameRun> run;
         double load = bench::secondsOf([&] {
             run = std::make_unique<bench::GameRun>(saveDir, scenes.scenesDir());
@@ -56,6 +69,9 @@ void BM_SceneLoadVsParse(benchmark::State& state) {
         quiet.takeLines();
     }
     t.report(state, "load", "parse");
+    double document = bench::median(documentOnly);
+    state.counters["document_ms"] = document * 1e3;
+    state.counters["ratio_document"] = document > 0 ? bench::median(t.subject) / document : 0;
     state.counters["objects"] = check.objects;
 }
 BENCHMARK(BM_SceneLoadVsParse)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
