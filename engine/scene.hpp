@@ -81,6 +81,9 @@ public:
         return out;
     }
 
+    // Room in the name index for about this many objects, so that it does not grow step by
+    // step while a large scene is built.
+    void expectObjects(std::size_t count) { byName_.reserve(byName_.size() + count); }
     // A scene file's name, kept for as long as the scene, for its objects' SourceLocation.
     std::string_view sourceFile(std::string_view file);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -150,13 +151,19 @@ private:
         const char* key;
         void (TreeBuilder::*read)(const json::Node&, SceneObject&);
     };
-    static const KeyRule kObjectKeys[];
+    static constexpr std::size_t kKeys = 9;
+    static const KeyRule kObjectKeys[kKeys];
+    // An object entry's value of each key, in the order of kObjectKeys ("name" first).
+    using Given = std::array<const json::Node*, kKeys>;
+    static int keyIndex(std::string_view key);
 
     void problem(int line, std::string message) { problems_.push_back({*file_, line, std::move(message)}); }
     SceneObject& fileParent(const json::Node& doc);
     void buildObject(const json::Node& entry, SceneObject& parent);
-    std::string objectName(const json::Node& entry);
-    void readKeys(const json::Node& entry, SceneObject& o);
+    bool sortKeys(const json::Node& entry, Given& given);
+    std::string objectName(const json::Node& entry, const json::Node* name);
+    void unknownKeys(const json::Node& entry, const SceneObject& o);
+    void readKeys(const Given& given, SceneObject& o);
     void addComponent(const json::Node& entry, SceneObject& o);
 
     bool readBool(const json::Node& v, const char* key, bool& out);
@@ -181,7 +188,7 @@ private:
 };
 
 // In this order: the components of an object are created before its children are built.
-const TreeBuilder::KeyRule TreeBuilder::kObjectKeys[] = {
+const TreeBuilder::KeyRule TreeBuilder::kObjectKeys[kKeys] = {
     {"name", &TreeBuilder::ignore},         {"active", &TreeBuilder::readActive},
     {"pos", &TreeBuilder::readPos},         {"size", &TreeBuilder::readSize},
     {"autosave", &TreeBuilder::readAutosave}, {"blockout", &TreeBuilder::readBlockout},
@@ -236,16 +243,50 @@ void TreeBuilder::buildObject(const json::Node& entry, SceneObject& parent) {
         problem(entry.line, std::string("an object entry needs { \"name\": ... }, not ") + entry.kindName());
         return;
     }
-    auto made = std::make_unique<SceneObject>(&scene_, objectName(entry));
+    Given given{};
+    bool allKnown = sortKeys(entry, given);
+    auto made = std::make_unique<SceneObject>(&scene_, objectName(entry, given[0]));
     made->where = {fileName_, entry.line};
     // Added to its parent before its own children are built: addChild indexes the whole
     // subtree it is given, so building bottom-up would index children twice.
     SceneObject* o = parent.addChild(std::move(made));
-    readKeys(entry, *o);
+    if (!allKnown) unknownKeys(entry, *o);
+    readKeys(given, *o);
 }
 
-std::string TreeBuilder::objectName(const json::Node& entry) {
-    const json::Node* name = entry.find("name");
+// The keys by length, each length with its few keys: every key of every object in the
+// scene is looked up here.
+int TreeBuilder::keyIndex(std::string_view key) {
+    static const auto byLength = [] {
+        std::vector<std::vector<std::pair<std::string_view, int>>> table;
+        for (std::size_t i = 0; i < kKeys; ++i) {
+            std::string_view k = kObjectKeys[i].key;
+            if (table.size() <= k.size()) table.resize(k.size() + 1);
+            table[k.size()].emplace_back(k, int(i));
+        }
+        return table;
+    }();
+    if (key.size() >= byLength.size()) return -1;
+    for (auto& [k, i] : byLength[key.size()])
+        if (k == key) return i;
+    return -1;
+}
+
+// One pass over the entry's keys; of a key given twice the first counts, as for every other
+// look-up in the scene data. False if some key is not an object key.
+bool TreeBuilder::sortKeys(const json::Node& entry, Given& given) {
+    bool allKnown = true;
+    for (auto& [key, value] : entry.members) {
+        int i = keyIndex(key);
+        if (i < 0)
+            allKnown = false;
+        else if (!given[std::size_t(i)])
+            given[std::size_t(i)] = &value;
+    }
+    return allKnown;
+}
+
+std::string TreeBuilder::objectName(const json::Node& entry, const json::Node* name) {
     if (!name) {
         problem(entry.line, "object without a \"name\"");
     } else if (!name->isString() || name->string.empty()) {
@@ -258,26 +299,18 @@ std::string TreeBuilder::objectName(const json::Node& entry) {
     return {};
 }
 
-// One pass over the entry's keys, then the known ones in their fixed order; of a key given
-// twice the first counts, as for every other look-up in the scene data.
-void TreeBuilder::readKeys(const json::Node& entry, SceneObject& o) {
-    static const std::vector<std::string_view> known = [] {
-        std::vector<std::string_view> keys;
-        for (const KeyRule& rule : kObjectKeys) keys.push_back(rule.key);
-        return keys;
-    }();
-    constexpr std::size_t kRules = std::size(kObjectKeys);
-    const json::Node* given[kRules] = {};
-    for (auto& [key, value] : entry.members) {
-        auto at = std::find(known.begin(), known.end(), key);
-        if (at == known.end())
+void TreeBuilder::unknownKeys(const json::Node& entry, const SceneObject& o) {
+    std::vector<std::string_view> known;
+    for (const KeyRule& rule : kObjectKeys) known.push_back(rule.key);
+    for (auto& [key, value] : entry.members)
+        if (keyIndex(key) < 0)
             problem(value.line, "unknown key " + inQuotes(key) + " in object " + inQuotes(o.name()) + didYouMean(key, known));
-        else if (const json::Node*& slot = given[at - known.begin()]; !slot)
-            slot = &value;
-    }
-    const json::Node** value = given;
-    for (const KeyRule& rule : kObjectKeys)
-        if (const json::Node* v = *value++) (this->*rule.read)(*v, o);
+}
+
+// The known keys in their fixed order.
+void TreeBuilder::readKeys(const Given& given, SceneObject& o) {
+    for (std::size_t i = 0; i < kKeys; ++i)
+        if (const json::Node* v = given[i]) (this->*kObjectKeys[i].read)(*v, o);
 }
 
 bool TreeBuilder::readBool(const json::Node& v, const char* key, bool& out) {
@@ -575,6 +608,7 @@ Component* Binder::soleComponent(const TypeInfo& type, std::string_view ref, std
 struct SceneFile {
     std::string rel;  // as problems name it: "scenes/NAME/file.json"
     json::Document doc;
+    std::size_t size;  // of its text
 };
 
 // The name problems give the scenes folder: its own last part ("scenes").
@@ -640,13 +674,14 @@ bool readSceneFiles(const fs::path& folder, const std::string& relFolder, std::v
             allRead = false;
             continue;
         }
+        std::size_t size = text.size();
         json::DocumentResult parsed = json::parseDocument(std::move(text));
         if (!parsed.ok) {
             problems.push_back({rel, parsed.line, parsed.error});
             allRead = false;
             continue;
         }
-        files.push_back({rel, std::move(parsed.document)});
+        files.push_back({rel, std::move(parsed.document), size});
     }
     return allRead;
 }
@@ -669,6 +704,10 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
     }
     std::vector<SceneFile> files;
     bool allRead = readSceneFiles(scenesDir / name, relFolder, files, problems);
+    // The house's files hold an object in every 250 bytes or so.
+    std::size_t bytes = 0;
+    for (const SceneFile& f : files) bytes += f.size;
+    scene.expectObjects(bytes / 200);
     TreeBuilder tree(scene, problems);
     for (const SceneFile& f : files) tree.addFile(f.rel, f.doc.root());
     // With a file missing, most bindings into it would fail; those problems would only
