@@ -621,7 +621,8 @@ std::string quote(std::string_view s) {
 
 namespace {
 
-void writeTo(std::string& out, const Value& v) {
+template <class V>
+void writeTo(std::string& out, const V& v) {
     switch (v.kind) {
         case Value::Kind::Null: out += "null"; return;
         case Value::Kind::Bool: out += v.boolean ? "true" : "false"; return;
@@ -657,6 +658,12 @@ void writeTo(std::string& out, const Value& v) {
 
 // Values come from parse(), whose depth limit bounds the recursion here.
 std::string write(const Value& v) {
+    std::string out;
+    writeTo(out, v);
+    return out;
+}
+
+std::string write(const Node& v) {
     std::string out;
     writeTo(out, v);
     return out;

@@ -143,6 +143,9 @@ std::string quote(std::string_view s);
 // A value as compact JSON, for members the save file carries without knowing them.
 std::string write(const Value& v);
 
+// Values of a document come from parseDocument(), which bounds their depth as parse() does.
+std::string write(const Node& v);
+
 // Text from a file, fit for one log line: at most `max` bytes (cut at a character boundary,
 // with "..." after), control characters written as \xNN.
 std::string excerpt(std::string_view s, std::size_t max = 40);

@@ -27,10 +27,10 @@ double tidyNumber(float f) {
 
 namespace ej = engine::json;
 
-std::string lineOf(const ej::Value& v) { return "line " + std::to_string(v.line) + ": "; }
+std::string lineOf(const ej::Node& v) { return "line " + std::to_string(v.line) + ": "; }
 
 // A value from the file as a log line may show it: short, whatever the file holds.
-std::string shown(const ej::Value& v) {
+std::string shown(const ej::Node& v) {
     if (v.isNumber()) return ej::write(v);
     if (v.isString()) return "\"" + ej::excerpt(v.string) + "\"";
     if (v.isBool()) return v.boolean ? "true" : "false";
@@ -40,7 +40,7 @@ std::string shown(const ej::Value& v) {
 // Reads what it can and lists what it leaves out: one bad entry costs that entry only.
 class Reader {
 public:
-    ReadSaveDocument read(const ej::Value& root) {
+    ReadSaveDocument read(const ej::Node& root) {
         keys(root, root.find("keys"));
         scenes(root, root.find("scenes"));
         for (const auto& [name, value] : root.members) {
@@ -50,20 +50,20 @@ public:
     }
 
 private:
-    void drop(const ej::Value& v, std::string what) { out_.dropped.push_back(lineOf(v) + what); }
+    void drop(const ej::Node& v, std::string what) { out_.dropped.push_back(lineOf(v) + what); }
 
-    void keys(const ej::Value& root, const ej::Value* list) {
+    void keys(const ej::Node& root, const ej::Node* list) {
         if (!list) return drop(root, "there is no \"keys\"");
         if (!list->isArray()) return drop(*list, "\"keys\" is not a list");
         for (std::size_t i = 0; i < list->array.size(); ++i) {
-            const ej::Value& key = list->array[i];
+            const ej::Node& key = list->array[i];
             // Written sorted: each key goes in at the end, without a search.
-            if (key.isString()) out_.doc.keys.insert(out_.doc.keys.end(), key.string);
+            if (key.isString()) out_.doc.keys.emplace_hint(out_.doc.keys.end(), key.string);
             else drop(key, "keys[" + std::to_string(i) + "] is not a string");
         }
     }
 
-    void scenes(const ej::Value& root, const ej::Value* scenes) {
+    void scenes(const ej::Node& root, const ej::Node* scenes) {
         if (!scenes) return drop(root, "there is no \"scenes\"");
         if (!scenes->isObject()) return drop(*scenes, "\"scenes\" is not an object");
         for (const auto& [name, scene] : scenes->members) {
@@ -78,22 +78,22 @@ private:
                 if (!s) continue;
                 // Written in name order: each state goes in at the end, without a search.
                 states.emplace_hint(states.end(), object, *s);
-                if (!unknown.empty()) out_.doc.unknownFields[name][object] = std::move(unknown);
+                if (!unknown.empty()) out_.doc.unknownFields[std::string(name)][std::string(object)] = std::move(unknown);
             }
             if (!states.empty()) out_.doc.scenes.emplace(name, std::move(states));
         }
     }
 
     // The entry's name for the log is put together only when there is something to say.
-    std::optional<ObjectState> objectState(const ej::Value& v, const std::string& scene, const std::string& object,
+    std::optional<ObjectState> objectState(const ej::Node& v, std::string_view scene, std::string_view object,
                                            UnknownMembers& unknown) {
         auto where = [&] { return "scenes." + ej::excerpt(scene) + "." + ej::excerpt(object); };
         if (!v.isObject()) return fault(v, where() + " is not an object");
-        const ej::Value* active = v.find("active");
+        const ej::Node* active = v.find("active");
         if (!active) return fault(v, where() + " has no \"active\"");
         if (!active->isBool()) return fault(*active, where() + ".active is not true or false");
         ObjectState state{active->boolean, std::nullopt};
-        if (const ej::Value* pos = v.find("pos")) {
+        if (const ej::Node* pos = v.find("pos")) {
             if (!pos->isArray() || pos->array.size() != 2) return fault(*pos, where() + ".pos is not a pair [x, y]");
             for (int i = 0; i < 2; ++i) {
                 if (!coordinate(pos->array[i])) return fault(*pos, where() + ".pos[" + std::to_string(i) + "] is out of range");
@@ -107,11 +107,11 @@ private:
     }
 
     // A number a float holds (the parser has already refused what a double cannot).
-    static bool coordinate(const ej::Value& v) {
+    static bool coordinate(const ej::Node& v) {
         return v.isNumber() && std::fabs(v.number) <= std::numeric_limits<float>::max();
     }
 
-    std::nullopt_t fault(const ej::Value& v, std::string what) {
+    std::nullopt_t fault(const ej::Node& v, std::string what) {
         drop(v, std::move(what));
         return std::nullopt;
     }
@@ -120,11 +120,11 @@ private:
 };
 
 // What makes a whole file unreadable: not JSON, not an object, not this game's version.
-std::optional<std::string> documentError(const ej::ParseResult& parsed) {
+std::optional<std::string> documentError(const ej::DocumentResult& parsed) {
     if (!parsed.ok) return "line " + std::to_string(parsed.line) + ": " + parsed.error;
-    const ej::Value& root = parsed.value;
+    const ej::Node& root = parsed.document.root();
     if (!root.isObject()) return lineOf(root) + "the document is not a JSON object";
-    const ej::Value* version = root.find("version");
+    const ej::Node* version = root.find("version");
     if (!version) return lineOf(root) + "there is no \"version\"";
     if (!version->isNumber() || version->number != SaveDocument::kVersion) {
         return lineOf(*version) + "version is " + shown(*version) + ", this game reads version " +
@@ -291,9 +291,9 @@ std::string toJson(const SaveDocument& doc, SceneTexts& known) {
 }
 
 std::variant<ReadSaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {
-    ej::ParseResult parsed = ej::parse(text);
+    ej::DocumentResult parsed = ej::parseDocument(std::string(text));
     if (auto error = documentError(parsed)) return SaveDocumentError{std::move(*error)};
-    return Reader().read(parsed.value);
+    return Reader().read(parsed.document.root());
 }
 
 }  // namespace engine
