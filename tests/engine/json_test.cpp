@@ -1,18 +1,70 @@
 // The JSON reader: values and their lines, comments, escapes, and a message with the right
-// line for every way a hand-edited scene file or a damaged save file goes wrong.
+// line for every way a hand-edited scene file or a damaged save file goes wrong. Every
+// reading case runs through both forms of the reader, the tree of values and the document
+// that scene files are read into, which must agree on every text.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/json.hpp"
 
+using engine::json::Document;
+using engine::json::Node;
 using engine::json::parse;
+using engine::json::parseDocument;
 using engine::json::quote;
 using engine::json::Value;
 using engine::json::excerpt;
 using engine::json::write;
 
 namespace {
+
+// What a reader made of a text, as a tree of values, so that one table checks both.
+struct Read {
+    bool ok = false;
+    std::string error;
+    int line = 0;
+    Value value;
+};
+
+Value treeOf(const Node& n) {
+    Value v;
+    v.kind = n.kind;
+    v.line = n.line;
+    v.boolean = n.boolean;
+    v.number = n.number;
+    v.string = std::string(n.string);
+    for (const Node& e : n.array) v.array.push_back(treeOf(e));
+    for (const auto& [key, value] : n.members) v.members.emplace_back(std::string(key), treeOf(value));
+    return v;
+}
+
+Read byTree(const std::string& text) {
+    auto r = parse(text);
+    return {r.ok, r.error, r.line, r.value};
+}
+
+Read byDocument(const std::string& text) {
+    auto r = parseDocument(text);
+    return {r.ok, r.error, r.line, treeOf(r.document.root())};
+}
+
+struct Reader {
+    const char* name;
+    Read (*read)(const std::string&);
+};
+const Reader kReaders[] = {{"tree", byTree}, {"document", byDocument}};
+
+// The kind, line and content of every value, to compare two readings in one line.
+std::string shape(const Value& v) {
+    std::string out = std::string(v.kindName()) + "@" + std::to_string(v.line);
+    if (v.isString()) out += "=" + quote(v.string);
+    if (v.isNumber() || v.isBool()) out += "=" + write(v);
+    for (const Value& e : v.array) out += " [" + shape(e) + "]";
+    for (const auto& [key, value] : v.members) out += " {" + quote(key) + ": " + shape(value) + "}";
+    return out;
+}
 
 struct BadText {
     const char* what;
@@ -68,56 +120,60 @@ const BadText kBadTexts[] = {
 
 void PrintTo(const BadText& b, std::ostream* os) { *os << b.what; }
 
-class JsonErrorTest : public ::testing::TestWithParam<BadText> {};
+class JsonErrorTest : public ::testing::TestWithParam<std::tuple<BadText, Reader>> {};
 
 }  // namespace
 
 TEST_P(JsonErrorTest, NamesTheFaultAndItsLine) {
-    const BadText& c = GetParam();
-    auto r = parse(c.text);
+    const auto& [c, reader] = GetParam();
+    Read r = reader.read(c.text);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, c.error);
     EXPECT_EQ(r.line, c.line);
     EXPECT_TRUE(r.value.isNull()) << "a failed parse gives no half-read value";
 }
 
-INSTANTIATE_TEST_SUITE_P(BadTexts, JsonErrorTest, ::testing::ValuesIn(kBadTexts), [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(BadTexts, JsonErrorTest, ::testing::Combine(::testing::ValuesIn(kBadTexts), ::testing::ValuesIn(kReaders)),
+                         [](const auto& info) {
+                             std::string name = std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 TEST(JsonParse, KeepsTheLineOfEveryValueAcrossComments) {
-    auto r = parse(
-        "// a scene\n"
-        "{\n"
-        "  /* several\n"
-        "     lines */ \"name\": \"Room1\",\n"
-        "  \"pos\": [0,\n"
-        "          -12.5e1],\n"
-        "  \"active\": false, // hidden at first\n"
-        "  \"sprite\": null\n"
-        "}\n");
-    ASSERT_TRUE(r.ok) << r.error;
-    const Value& v = r.value;
-    ASSERT_TRUE(v.isObject());
-    EXPECT_EQ(v.line, 2);
-    ASSERT_EQ(v.members.size(), 4u);
-    EXPECT_EQ(v.members[0].first, "name") << "members stay in file order";
-    EXPECT_EQ(v.members[3].first, "sprite");
+    for (const Reader& reader : kReaders) {
+        SCOPED_TRACE(reader.name);
+        Read r = reader.read(
+            "// a scene\n"
+            "{\n"
+            "  /* several\n"
+            "     lines */ \"name\": \"Room1\",\n"
+            "  \"pos\": [0,\n"
+            "          -12.5e1],\n"
+            "  \"active\": false, // hidden at first\n"
+            "  \"sprite\": null\n"
+            "}\n");
+        ASSERT_TRUE(r.ok) << r.error;
+        const Value& v = r.value;
+        ASSERT_TRUE(v.isObject());
+        EXPECT_EQ(v.line, 2);
+        ASSERT_EQ(v.members.size(), 4u);
+        EXPECT_EQ(v.members[0].first, "name") << "members stay in file order";
+        EXPECT_EQ(v.members[3].first, "sprite");
 
-    const Value* pos = v.find("pos");
-    ASSERT_TRUE(pos && pos->isArray());
-    EXPECT_EQ(pos->line, 5);
-    EXPECT_EQ(pos->array[1].line, 6);
-    EXPECT_EQ(pos->array[1].number, -125);
-    EXPECT_EQ(v.find("name")->line, 4);
-    EXPECT_EQ(v.find("name")->string, "Room1");
-    EXPECT_TRUE(v.find("active")->isBool());
-    EXPECT_FALSE(v.find("active")->boolean);
-    EXPECT_TRUE(v.find("sprite")->isNull());
-    EXPECT_EQ(v.find("missing"), nullptr);
+        const Value* pos = v.find("pos");
+        ASSERT_TRUE(pos && pos->isArray());
+        EXPECT_EQ(pos->line, 5);
+        EXPECT_EQ(pos->array[1].line, 6);
+        EXPECT_EQ(pos->array[1].number, -125);
+        EXPECT_EQ(v.find("name")->line, 4);
+        EXPECT_EQ(v.find("name")->string, "Room1");
+        EXPECT_TRUE(v.find("active")->isBool());
+        EXPECT_FALSE(v.find("active")->boolean);
+        EXPECT_TRUE(v.find("sprite")->isNull());
+        EXPECT_EQ(v.find("missing"), nullptr);
+    }
 }
 
 TEST(JsonParse, ReadsEscapesIntoUtf8) {
@@ -134,26 +190,73 @@ TEST(JsonParse, ReadsEscapesIntoUtf8) {
         {"\"\xE5\xB1\x8B\xE6\xA0\xB9\xE8\xA3\x8F\"", "\xE5\xB1\x8B\xE6\xA0\xB9\xE8\xA3\x8F"},  // raw UTF-8 passes
         {"\xEF\xBB\xBF\"bom\"", "bom"},
     };
-    for (const Case& c : cases) {
-        auto r = parse(c.text);
-        ASSERT_TRUE(r.ok) << c.text << ": " << r.error;
-        EXPECT_EQ(r.value.string, c.value) << c.text;
+    for (const Reader& reader : kReaders) {
+        for (const Case& c : cases) {
+            Read r = reader.read(c.text);
+            ASSERT_TRUE(r.ok) << reader.name << ": " << c.text << ": " << r.error;
+            EXPECT_EQ(r.value.string, c.value) << reader.name << ": " << c.text;
+        }
     }
 }
 
+// The document writes what an escape stands for over the escape itself: whatever follows in
+// the file must still read as it stands there.
+TEST(JsonParse, EscapedStringsLeaveTheTextAfterThemIntact) {
+    const std::string text =
+        "{\"a\\nb\": \"x\\u00e9y\\\"\",\n"
+        " \"c\": [\"\\uD83C\\uDF41!\", \"plain\", \"\\t\\\\\", 12, \"\xE5\xB1\x8B\"],\n"
+        " \"d\": {\"\\u0041\": \"\\/\"}}";
+    Read tree = byTree(text), document = byDocument(text);
+    ASSERT_TRUE(tree.ok && document.ok) << tree.error << document.error;
+    EXPECT_EQ(shape(document.value), shape(tree.value));
+    EXPECT_EQ(document.value.members[0].first, "a\nb");
+    EXPECT_EQ(document.value.members[0].second.string, "x\xC3\xA9y\"");
+    EXPECT_EQ(document.value.find("c")->array[0].string, "\xF0\x9F\x8D\x81!");
+    EXPECT_EQ(document.value.find("c")->array[2].string, "\t\\");
+    EXPECT_EQ(document.value.find("d")->find("A")->string, "/");
+}
+
+// Lists far larger than the document's first block, a document moved after reading, and
+// many documents alive at once, as a scene keeps them while it is built.
+TEST(JsonDocument, KeepsEveryValueWhereverItLiesAndWhereverTheDocumentGoes) {
+    std::string text = "[";
+    for (int i = 0; i < 5000; ++i) text += (i ? ",\n" : "") + std::string("{\"name\": \"Item") + std::to_string(i) + "\", \"at\": [" + std::to_string(i) + ", 1]}";
+    text += "]";
+    std::vector<Document> kept;
+    for (int copy = 0; copy < 3; ++copy) {
+        auto r = parseDocument(text);
+        ASSERT_TRUE(r.ok) << r.error;
+        kept.push_back(std::move(r.document));  // the vector moves them again as it grows
+    }
+    for (const Document& doc : kept) {
+        const Node& list = doc.root();
+        ASSERT_EQ(list.array.size(), 5000u);
+        for (int i : {0, 1, 2499, 4999}) {
+            const Node& item = list.array[std::size_t(i)];
+            EXPECT_EQ(item.find("name")->string, "Item" + std::to_string(i));
+            EXPECT_EQ(item.find("at")->array[0].number, i);
+            EXPECT_EQ(item.line, i + 1);
+        }
+    }
+    EXPECT_EQ(shape(byDocument(text).value), shape(byTree(text).value));
+}
+
 TEST(JsonParse, ReadsNumbersAndEmptyContainers) {
-    auto r = parse("[0, -0.5, 3, 1e3, 2E-2, [], {}, true]");
-    ASSERT_TRUE(r.ok) << r.error;
-    const auto& a = r.value.array;
-    ASSERT_EQ(a.size(), 8u);
-    EXPECT_EQ(a[0].number, 0);
-    EXPECT_EQ(a[1].number, -0.5);
-    EXPECT_EQ(a[2].number, 3);
-    EXPECT_EQ(a[3].number, 1000);
-    EXPECT_DOUBLE_EQ(a[4].number, 0.02);
-    EXPECT_TRUE(a[5].isArray() && a[5].array.empty());
-    EXPECT_TRUE(a[6].isObject() && a[6].members.empty());
-    EXPECT_TRUE(a[7].boolean);
+    for (const Reader& reader : kReaders) {
+        SCOPED_TRACE(reader.name);
+        Read r = reader.read("[0, -0.5, 3, 1e3, 2E-2, [], {}, true]");
+        ASSERT_TRUE(r.ok) << r.error;
+        const auto& a = r.value.array;
+        ASSERT_EQ(a.size(), 8u);
+        EXPECT_EQ(a[0].number, 0);
+        EXPECT_EQ(a[1].number, -0.5);
+        EXPECT_EQ(a[2].number, 3);
+        EXPECT_EQ(a[3].number, 1000);
+        EXPECT_DOUBLE_EQ(a[4].number, 0.02);
+        EXPECT_TRUE(a[5].isArray() && a[5].array.empty());
+        EXPECT_TRUE(a[6].isObject() && a[6].members.empty());
+        EXPECT_TRUE(a[7].boolean);
+    }
 }
 
 TEST(JsonQuote, EscapesWhatJsonNeedsAndLeavesUtf8Alone) {
@@ -175,9 +278,11 @@ TEST(JsonQuote, EveryByteSurvivesARoundTrip) {
     std::string all;
     for (int c = 0; c < 0x80; ++c) all += static_cast<char>(c);
     all += "\xC3\xA9\xF0\x9F\x8D\x81";
-    auto r = parse(quote(all));
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.value.string, all);
+    for (const Reader& reader : kReaders) {
+        Read r = reader.read(quote(all));
+        ASSERT_TRUE(r.ok) << reader.name << ": " << r.error;
+        EXPECT_EQ(r.value.string, all) << reader.name;
+    }
 }
 
 TEST(JsonWrite, GivesCompactJsonThatReadsBackTheSame) {
