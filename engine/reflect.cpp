@@ -8,10 +8,13 @@ namespace engine {
 
 namespace {
 
-// Of two entries of one name the first counts, indexed or not.
+// Of two entries of one name the first counts, indexed or not. A short list is read through:
+// most components have a handful of fields, and comparing a few lengths costs less than
+// hashing the name.
 template <class Infos>
 int indexOf(const Infos& infos, const std::unordered_map<std::string_view, int>& index, std::string_view n) {
-    if (index.size() == infos.size()) {
+    constexpr std::size_t kScanned = 8;
+    if (infos.size() > kScanned && index.size() == infos.size()) {
         auto it = index.find(n);
         return it == index.end() ? -1 : it->second;
     }

@@ -32,7 +32,13 @@ std::string lineOf(const ej::Node& v) { return "line " + std::to_string(v.line) 
 // A value from the file as a log line may show it: short, whatever the file holds.
 std::string shown(const ej::Node& v) {
     if (v.isNumber()) return ej::write(v);
-    if (v.isString()) return "\"" + ej::excerpt(v.string) + "\"";
+    if (v.isString()) {
+        // Put together piece by piece: GCC 12 misreads `"\"" + excerpt` as an overlapping copy.
+        std::string out = "\"";
+        out += ej::excerpt(v.string);
+        out += '"';
+        return out;
+    }
     if (v.isBool()) return v.boolean ? "true" : "false";
     return v.kindName();
 }

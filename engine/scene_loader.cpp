@@ -1,6 +1,8 @@
 #include "engine/scene_loader.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -607,8 +609,8 @@ Component* Binder::soleComponent(const TypeInfo& type, std::string_view ref, std
 
 struct SceneFile {
     std::string rel;  // as problems name it: "scenes/NAME/file.json"
+    std::string text;
     json::Document doc;
-    std::size_t size;  // of its text
 };
 
 // The name problems give the scenes folder: its own last part ("scenes").
@@ -635,55 +637,65 @@ std::vector<fs::path> sceneFiles(const fs::path& folder) {
 
 // The whole file in one read into a string of its size: a stream copied through a string
 // stream costs about as much again as the read itself, for the few dozen files of a scene.
+// One byte of room past the size, so that the read that fills it is also the one that finds
+// the end (a read of a regular file comes back short only there); a file that grows
+// meanwhile is read to its end all the same.
 bool readFile(const fs::path& path, std::string& out, std::string& why) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
-    bool ok = true;
     struct stat info {};
-    // One byte of room past the size, so that the read that fills it is also the one that
-    // finds the end; a file that grows meanwhile is read to its end all the same.
-    bool sized = ::fstat(::fileno(f), &info) == 0 && info.st_size > 0;
+    bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
     out.resize(sized ? std::size_t(info.st_size) + 1 : 4096);
     std::size_t got = 0;
+    bool ok = true;
     for (;;) {
-        got += std::fread(out.data() + got, 1, out.size() - got, f);
-        if (got < out.size()) break;
-        out.resize(out.size() * 2);
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ok = false;
+            break;
+        }
+        got += std::size_t(n);
+        if (n == 0 || (sized && got < out.size())) break;
+        if (got == out.size()) out.resize(out.size() * 2);
     }
-    if (std::ferror(f)) {
-        why = "read error";
-        ok = false;
-    }
-    std::fclose(f);
+    ::close(fd);
     out.resize(got);
     return ok;
 }
 
-// Reads and parses every file of the scene; false if any could not be read or parsed.
+// Reads every file of the scene; false if any could not be read.
 bool readSceneFiles(const fs::path& folder, const std::string& relFolder, std::vector<SceneFile>& files, std::vector<SceneProblem>& problems) {
     std::vector<fs::path> paths = sceneFiles(folder);
     if (paths.empty()) problems.push_back({relFolder, 0, "the scene folder holds no .json files"});
     bool allRead = true;
     for (const fs::path& path : paths) {
-        std::string rel = relFolder + "/" + path.filename().string(), text, why;
-        if (!readFile(path, text, why)) {
-            problems.push_back({rel, 0, "cannot read the file: " + why});
+        SceneFile& f = files.emplace_back();
+        f.rel = relFolder + "/" + path.filename().string();
+        std::string why;
+        if (!readFile(path, f.text, why)) {
+            problems.push_back({f.rel, 0, "cannot read the file: " + why});
             allRead = false;
-            continue;
+            files.pop_back();
         }
-        std::size_t size = text.size();
-        json::DocumentResult parsed = json::parseDocument(std::move(text));
-        if (!parsed.ok) {
-            problems.push_back({rel, parsed.line, parsed.error});
-            allRead = false;
-            continue;
-        }
-        files.push_back({rel, std::move(parsed.document), size});
     }
     return allRead;
+}
+
+// Parses a file and builds its objects while its text and values are still at hand.
+bool buildFile(SceneFile& f, TreeBuilder& tree, std::vector<SceneProblem>& problems) {
+    json::DocumentResult parsed = json::parseDocument(std::move(f.text));
+    if (!parsed.ok) {
+        problems.push_back({f.rel, parsed.line, parsed.error});
+        return false;
+    }
+    f.doc = std::move(parsed.document);
+    tree.addFile(f.rel, f.doc.root());
+    return true;
 }
 
 // Read in file and line order, whichever phase found them.
@@ -693,7 +705,8 @@ void sortProblems(std::vector<SceneProblem>& problems, std::size_t from) {
     });
 }
 
-// Phase 1 over every file, then phase 2 over every component.
+// Every file read, then each parsed and built in turn (phase 1), then every component bound
+// (phase 2).
 void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scene, std::vector<SceneProblem>& problems) {
     const std::string& name = scene.name();
     std::string relFolder = (scenesLabel(scenesDir) / name).generic_string();
@@ -706,11 +719,13 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
     bool allRead = readSceneFiles(scenesDir / name, relFolder, files, problems);
     // The house's files hold an object in every 250 bytes or so.
     std::size_t bytes = 0;
-    for (const SceneFile& f : files) bytes += f.size;
+    for (const SceneFile& f : files) bytes += f.text.size();
     scene.expectObjects(bytes / 200);
+    // The objects and the problems found keep pointers to the files' names: `files` no
+    // longer grows.
     TreeBuilder tree(scene, problems);
-    for (const SceneFile& f : files) tree.addFile(f.rel, f.doc.root());
-    // With a file missing, most bindings into it would fail; those problems would only
+    for (SceneFile& f : files) allRead = buildFile(f, tree, problems) && allRead;
+    // With a file missing or unreadable, most bindings into it would fail; those problems would only
     // hide the one that matters.
     if (!allRead) return;
     Binder binder(scene, assetsDir, tree.pending(), tree.names(), problems);
