@@ -311,8 +311,9 @@ void TreeBuilder::unknownKeys(const json::Node& entry, const SceneObject& o) {
 
 // The known keys in their fixed order.
 void TreeBuilder::readKeys(const Given& given, SceneObject& o) {
-    for (std::size_t i = 0; i < kKeys; ++i)
-        if (const json::Node* v = given[i]) (this->*kObjectKeys[i].read)(*v, o);
+    auto value = given.begin();
+    for (const KeyRule& rule : kObjectKeys)
+        if (const json::Node* v = *value++) (this->*rule.read)(*v, o);
 }
 
 bool TreeBuilder::readBool(const json::Node& v, const char* key, bool& out) {
