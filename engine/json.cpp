@@ -518,8 +518,10 @@ private:
         elements_.resize(mark);
     }
 
-    // Copies `n` read values into the document's blocks. Blocks grow as the document does,
-    // so that a scene file takes one or two and a large save a handful.
+    // Copies `n` read values into the document's blocks. The first block is sized from the
+    // text (the values of a scene file take about five times its bytes), later ones double,
+    // so that a scene file takes one block and a large save a few. Blocks are not cleared:
+    // every byte handed out is written here first.
     template <class T>
     Span<T> keep(const T* from, std::size_t n) {
         static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
@@ -527,8 +529,9 @@ private:
         std::size_t bytes = n * sizeof(T);
         std::size_t at = (doc_.used_ + alignof(T) - 1) / alignof(T) * alignof(T);
         if (doc_.blocks_.empty() || at + bytes > doc_.room_) {
-            doc_.room_ = std::max({bytes, std::size_t(4096), doc_.room_ * 2});
-            doc_.blocks_.push_back(std::make_unique<std::byte[]>(doc_.room_));
+            std::size_t first = std::max(std::size_t(4096), s_.size() * 5);
+            doc_.room_ = std::max(bytes, doc_.blocks_.empty() ? first : doc_.room_ * 2);
+            doc_.blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(doc_.room_));
             at = 0;
         }
         T* to = reinterpret_cast<T*>(doc_.blocks_.back().get() + at);
