@@ -610,8 +610,8 @@ Component* Binder::soleComponent(const TypeInfo& type, std::string_view ref, std
 
 struct SceneFile {
     std::string rel;  // as problems name it: "scenes/NAME/file.json"
-    std::string text;
     json::Document doc;
+    std::size_t size = 0;  // of its text
 };
 
 // The name problems give the scenes folder: its own last part ("scenes").
@@ -669,7 +669,9 @@ bool readFile(const fs::path& path, std::string& out, std::string& why) {
     return ok;
 }
 
-// Reads every file of the scene; false if any could not be read.
+// Reads and parses every file of the scene; false if any could not be read or parsed. All are
+// parsed before any object is built, so that the parsed files, freed once the scene is
+// bound, lie together in memory and not in small gaps between the scene's objects.
 bool readSceneFiles(const fs::path& folder, const std::string& relFolder, std::vector<SceneFile>& files, std::vector<SceneProblem>& problems) {
     std::vector<fs::path> paths = sceneFiles(folder);
     if (paths.empty()) problems.push_back({relFolder, 0, "the scene folder holds no .json files"});
@@ -677,26 +679,24 @@ bool readSceneFiles(const fs::path& folder, const std::string& relFolder, std::v
     for (const fs::path& path : paths) {
         SceneFile& f = files.emplace_back();
         f.rel = relFolder + "/" + path.filename().string();
-        std::string why;
-        if (!readFile(path, f.text, why)) {
+        std::string text, why;
+        if (!readFile(path, text, why)) {
             problems.push_back({f.rel, 0, "cannot read the file: " + why});
             allRead = false;
             files.pop_back();
+            continue;
         }
+        f.size = text.size();
+        json::DocumentResult parsed = json::parseDocument(std::move(text));
+        if (!parsed.ok) {
+            problems.push_back({f.rel, parsed.line, parsed.error});
+            allRead = false;
+            files.pop_back();
+            continue;
+        }
+        f.doc = std::move(parsed.document);
     }
     return allRead;
-}
-
-// Parses a file and builds its objects while its text and values are still at hand.
-bool buildFile(SceneFile& f, TreeBuilder& tree, std::vector<SceneProblem>& problems) {
-    json::DocumentResult parsed = json::parseDocument(std::move(f.text));
-    if (!parsed.ok) {
-        problems.push_back({f.rel, parsed.line, parsed.error});
-        return false;
-    }
-    f.doc = std::move(parsed.document);
-    tree.addFile(f.rel, f.doc.root());
-    return true;
 }
 
 // Read in file and line order, whichever phase found them.
@@ -706,7 +706,7 @@ void sortProblems(std::vector<SceneProblem>& problems, std::size_t from) {
     });
 }
 
-// Every file read, then each parsed and built in turn (phase 1), then every component bound
+// Every file read and parsed, its objects built (phase 1), then every component bound
 // (phase 2).
 void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scene, std::vector<SceneProblem>& problems) {
     const std::string& name = scene.name();
@@ -720,12 +720,12 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
     bool allRead = readSceneFiles(scenesDir / name, relFolder, files, problems);
     // The house's files hold an object in every 250 bytes or so.
     std::size_t bytes = 0;
-    for (const SceneFile& f : files) bytes += f.text.size();
+    for (const SceneFile& f : files) bytes += f.size;
     scene.expectObjects(bytes / 200);
     // The objects and the problems found keep pointers to the files' names: `files` no
     // longer grows.
     TreeBuilder tree(scene, problems);
-    for (SceneFile& f : files) allRead = buildFile(f, tree, problems) && allRead;
+    for (const SceneFile& f : files) tree.addFile(f.rel, f.doc.root());
     // With a file missing or unreadable, most bindings into it would fail; those problems would only
     // hide the one that matters.
     if (!allRead) return;
