@@ -122,18 +122,6 @@ private:
     std::unordered_map<Key, int> index_;
 };
 
-const char* kindNameOf(Value::Kind kind) {
-    switch (kind) {
-        case Value::Kind::Null: return "null";
-        case Value::Kind::Bool: return "a boolean";
-        case Value::Kind::Number: return "a number";
-        case Value::Kind::String: return "a string";
-        case Value::Kind::Array: return "a list";
-        case Value::Kind::Object: return "an object";
-    }
-    return "?";
-}
-
 const Node kNull{};
 
 // What both forms of the reader share: the grammar, the lines, and every message. The
@@ -206,6 +194,29 @@ protected:
         }
         if (pos_ + 1 >= s_.size()) fail("unterminated /* comment", start);
         pos_ += 2;
+    }
+
+    // The value that starts here, as a V (a Value or a Node): `builder` reads objects, lists
+    // and strings in its own way, through object(v), array(v) and stringValue().
+    template <class V, class Builder>
+    V readValue(Builder& builder) {
+        V v;
+        v.line = line_;
+        char c = peek();
+        if (c == '{') {
+            builder.object(v);
+        } else if (c == '[') {
+            builder.array(v);
+        } else if (c == '"') {
+            v.kind = Value::Kind::String;
+            v.string = builder.stringValue();
+        } else if (atNumber()) {
+            v.kind = Value::Kind::Number;
+            v.number = number();
+        } else {
+            literal(v.kind, v.boolean);
+        }
+        return v;
     }
 
     // true, false or null.
@@ -399,25 +410,14 @@ public:
     }
 
 private:
-    Value value() {
-        Value v;
-        v.line = line_;
-        char c = peek();
-        if (c == '{') {
-            object(v);
-        } else if (c == '[') {
-            array(v);
-        } else if (c == '"') {
-            v.kind = Value::Kind::String;
-            Appender out{v.string};
-            string(out);
-        } else if (atNumber()) {
-            v.kind = Value::Kind::Number;
-            v.number = number();
-        } else {
-            literal(v.kind, v.boolean);
-        }
-        return v;
+    friend class Lexer;
+    Value value() { return readValue<Value>(*this); }
+
+    std::string stringValue() {
+        std::string text;
+        Appender out{text};
+        string(out);
+        return text;
     }
 
     void object(Value& v) {
@@ -432,12 +432,7 @@ private:
     }
 
     void member(Value& obj, SeenKeys<std::string>& seen) {
-        std::string k = key(obj.members, seen, [&] {
-            std::string text;
-            Appender out{text};
-            string(out);
-            return text;
-        });
+        std::string k = key(obj.members, seen, [&] { return stringValue(); });
         Value v = value();
         seen.add(obj.members, k, v.line);
         obj.members.emplace_back(std::move(k), std::move(v));
@@ -465,27 +460,10 @@ private:
     }
 
 private:
-    Node value() {
-        Node v;
-        v.line = line_;
-        char c = peek();
-        if (c == '{') {
-            object(v);
-        } else if (c == '[') {
-            array(v);
-        } else if (c == '"') {
-            v.kind = Value::Kind::String;
-            v.string = stringInPlace();
-        } else if (atNumber()) {
-            v.kind = Value::Kind::Number;
-            v.number = number();
-        } else {
-            literal(v.kind, v.boolean);
-        }
-        return v;
-    }
+    friend class Lexer;
+    Node value() { return readValue<Node>(*this); }
 
-    std::string_view stringInPlace() {
+    std::string_view stringValue() {
         char* begin = text_ + pos_ + 1;
         InPlace out{begin};
         string(out);
@@ -500,7 +478,7 @@ private:
         elements(
             '}',
             [&] {
-                std::string_view k = key(sofar(), seen, [&] { return stringInPlace(); });
+                std::string_view k = key(sofar(), seen, [&] { return stringValue(); });
                 Node item = value();
                 seen.add(sofar(), k, item.line);
                 members_.push_back({k, item});
@@ -552,7 +530,6 @@ const Node* Node::find(std::string_view key) const {
     return nullptr;
 }
 
-const char* Node::kindName() const { return kindNameOf(kind); }
 
 Document::Document() : text_(std::make_unique<std::string>()), root_(&kNull) {}
 Document::Document(Document&&) noexcept = default;
@@ -579,7 +556,17 @@ const Value* Value::find(std::string_view key) const {
     return nullptr;
 }
 
-const char* Value::kindName() const { return kindNameOf(kind); }
+const char* kindNameOf(Kind kind) {
+    switch (kind) {
+        case Kind::Null: return "null";
+        case Kind::Bool: return "a boolean";
+        case Kind::Number: return "a number";
+        case Kind::String: return "a string";
+        case Kind::Array: return "a list";
+        case Kind::Object: return "an object";
+    }
+    return "?";
+}
 
 ParseResult parse(std::string_view text) {
     ParseResult r;

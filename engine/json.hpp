@@ -17,8 +17,28 @@
 
 namespace engine::json {
 
-struct Value {
-    enum class Kind { Null, Bool, Number, String, Array, Object };
+enum class Kind { Null, Bool, Number, String, Array, Object };
+
+// "a number", "a list": a kind as messages name it.
+const char* kindNameOf(Kind kind);
+
+// What a value of either form, a tree's Value or a document's Node, tells of its kind.
+template <class Self>
+struct KindTests {
+    bool isNull() const { return kindHere() == Kind::Null; }
+    bool isBool() const { return kindHere() == Kind::Bool; }
+    bool isNumber() const { return kindHere() == Kind::Number; }
+    bool isString() const { return kindHere() == Kind::String; }
+    bool isArray() const { return kindHere() == Kind::Array; }
+    bool isObject() const { return kindHere() == Kind::Object; }
+    const char* kindName() const { return kindNameOf(kindHere()); }
+
+private:
+    Kind kindHere() const { return static_cast<const Self&>(*this).kind; }
+};
+
+struct Value : KindTests<Value> {
+    using Kind = json::Kind;
     Kind kind = Kind::Null;
     bool boolean = false;
     double number = 0;
@@ -36,14 +56,7 @@ struct Value {
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    bool isNull() const { return kind == Kind::Null; }
-    bool isBool() const { return kind == Kind::Bool; }
-    bool isNumber() const { return kind == Kind::Number; }
-    bool isString() const { return kind == Kind::String; }
-    bool isArray() const { return kind == Kind::Array; }
-    bool isObject() const { return kind == Kind::Object; }
     const Value* find(std::string_view key) const;
-    const char* kindName() const;
 };
 
 inline Value::Value() = default;
@@ -86,8 +99,8 @@ private:
 struct Member;
 
 // A value of a Document, read as a Value is; it lives as long as its document.
-struct Node {
-    using Kind = Value::Kind;
+struct Node : KindTests<Node> {
+    using Kind = json::Kind;
     Kind kind = Kind::Null;
     bool boolean = false;
     int line = 0;
@@ -96,14 +109,7 @@ struct Node {
     Span<Node> array;
     Span<Member> members;  // in file order
 
-    bool isNull() const { return kind == Kind::Null; }
-    bool isBool() const { return kind == Kind::Bool; }
-    bool isNumber() const { return kind == Kind::Number; }
-    bool isString() const { return kind == Kind::String; }
-    bool isArray() const { return kind == Kind::Array; }
-    bool isObject() const { return kind == Kind::Object; }
     const Node* find(std::string_view key) const;
-    const char* kindName() const;
 };
 
 struct Member {
