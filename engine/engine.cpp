@@ -117,6 +117,7 @@ void Engine::takeWholeScene(Scene& s, bool restore) {
     if (saved) next = saved->begin();
     ObjectStates states;
     autosavePaths_.clear();
+    autosavePaths_.reserve(objects.size());
     for (AtPath& at : objects) {
         SceneObject& o = *at.object;
         if (saved) {

@@ -83,19 +83,33 @@ std::vector<Component*> Scene::componentsInOrder() const {
     return out;
 }
 
+std::uint8_t Scene::kindsOf(const Component& c) {
+    std::uint8_t kinds = 0;
+    // A component made outside the registry may do anything in a frame.
+    if (!c.hasType() || c.type().lifecycle) kinds |= 1u << int(Kind::Behaviour);
+    if (dynamic_cast<const Animation*>(&c)) kinds |= 1u << int(Kind::Animation);
+    if (dynamic_cast<const AudioSource*>(&c)) kinds |= 1u << int(Kind::AudioSource);
+    return kinds;
+}
+
 Scene::Lists& Scene::lists() const {
     if (lists_.shape == shape_) return lists_;
     std::vector<Component*> all[kKinds];
     std::uint32_t order = 0;
+    // Every component of a registered type is of that very class, so its kinds are worked
+    // out once per type rather than by two casts for each of thousands of components.
+    std::unordered_map<const TypeInfo*, std::uint8_t> kindsOfType;
     forEachObject([&](SceneObject& o) {
         for (auto& c : o.components()) {
             Component* k = c.get();
             k->order_ = order++;
-            k->kinds_ = 0;
-            // A component made outside the registry may do anything in a frame.
-            if (!k->hasType() || k->type().lifecycle) k->kinds_ |= 1u << int(Kind::Behaviour);
-            if (dynamic_cast<Animation*>(k)) k->kinds_ |= 1u << int(Kind::Animation);
-            if (dynamic_cast<AudioSource*>(k)) k->kinds_ |= 1u << int(Kind::AudioSource);
+            if (!k->hasType()) {
+                k->kinds_ = kindsOf(*k);
+            } else {
+                auto [known, first] = kindsOfType.try_emplace(&k->type());
+                if (first) known->second = kindsOf(*k);
+                k->kinds_ = known->second;
+            }
             for (int i = 0; i < kKinds; ++i)
                 if (k->kinds_ & (1u << i)) all[i].push_back(k);
         }

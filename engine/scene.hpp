@@ -121,6 +121,7 @@ private:
     mutable Lists lists_;
     std::uint64_t shownChanges_ = 0;
     Lists& lists() const;
+    static std::uint8_t kindsOf(const Component& c);
     const std::vector<Component*>& shown(Kind kind) const;
     friend class Component;
     void enabledChanged(Component& c, bool on);

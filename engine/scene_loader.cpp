@@ -632,7 +632,9 @@ std::vector<fs::path> sceneFiles(const fs::path& folder) {
     std::error_code ec;
     for (auto& e : fs::directory_iterator(folder, ec))
         if (e.path().extension() == ".json" && e.is_regular_file(ec)) out.push_back(e.path());
-    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.filename() < b.filename(); });
+    // All in one folder: the whole paths sort as their file names do, without a path object
+    // made for each name at each comparison.
+    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return out;
 }
 
