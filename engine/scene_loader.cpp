@@ -435,12 +435,20 @@ private:
     // What each asset path was found to be, so that a sprite used by many objects is looked up once.
     enum class AssetCheck { Found, Outside, Missing };
     AssetCheck checkAsset(std::string_view path);
-    const std::unordered_set<std::string>& filesIn(const std::string& folder);
+    // Sets and maps of names, looked up by a piece of a path without making a string of it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Names = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+    const Names& filesIn(std::string_view folder);
     std::unordered_map<std::string_view, AssetCheck> assetFound_;  // keyed by the paths in the scene files' text
     // The regular files of each asset folder a path points into, read once: a scene names a
     // few hundred files in a few dozen folders, and one read of a folder costs about what
     // one look-up of a file does.
-    std::unordered_map<std::string, std::unordered_set<std::string>> folderFiles_;
+    std::unordered_map<std::string, Names, TextHash, std::equal_to<>> folderFiles_;
+    std::vector<std::string_view> parts_;  // of the path being checked, kept for the next one
+    std::string folder_;
     std::unordered_map<const TypeInfo*, std::vector<const PendingComponent*>> byType_;
     std::vector<SceneProblem>& problems_;
     const PendingComponent* current_ = nullptr;
@@ -514,34 +522,34 @@ std::string Binder::assetPath(const json::Node& v, std::string_view field) {
 // for each of the few hundred assets.
 Binder::AssetCheck Binder::checkAsset(std::string_view path) {
     if (path.front() == '/') return AssetCheck::Outside;
-    std::vector<std::string_view> parts;
+    parts_.clear();
     std::string_view last;
     for (std::size_t start = 0;;) {
         std::size_t slash = path.find('/', start);
         last = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (last == "..") {
-            if (parts.empty()) return AssetCheck::Outside;
-            parts.pop_back();
+            if (parts_.empty()) return AssetCheck::Outside;
+            parts_.pop_back();
         } else if (!last.empty() && last != ".") {
-            parts.push_back(last);
+            parts_.push_back(last);
         }
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
     // Ending in "/", "." or "..", it names a folder, not a file.
-    if (parts.empty() || last.empty() || last == "." || last == "..") return AssetCheck::Missing;
-    std::string folder;
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) (folder += parts[i]) += '/';
-    if (!folder.empty()) folder.pop_back();
-    return filesIn(folder).contains(std::string(parts.back())) ? AssetCheck::Found : AssetCheck::Missing;
+    if (parts_.empty() || last.empty() || last == "." || last == "..") return AssetCheck::Missing;
+    folder_.clear();
+    for (std::size_t i = 0; i + 1 < parts_.size(); ++i) (folder_ += parts_[i]) += '/';
+    if (!folder_.empty()) folder_.pop_back();
+    return filesIn(folder_).contains(parts_.back()) ? AssetCheck::Found : AssetCheck::Missing;
 }
 
 // A link counts as what it points at, as a look-up of the file itself would take it. The
 // folder is read by the system's own directory calls: the file system library would build
 // a full path for every entry, which costs more than the reading itself.
-const std::unordered_set<std::string>& Binder::filesIn(const std::string& folder) {
-    auto [known, first] = folderFiles_.try_emplace(folder);
-    if (!first) return known->second;
+const Binder::Names& Binder::filesIn(std::string_view folder) {
+    if (auto known = folderFiles_.find(folder); known != folderFiles_.end()) return known->second;
+    auto known = folderFiles_.try_emplace(std::string(folder)).first;
     DIR* dir = ::opendir((assetsDir_ / folder).c_str());
     if (!dir) return known->second;
     while (const dirent* e = ::readdir(dir)) {
