@@ -417,9 +417,10 @@ using Names = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 // The regular files of asset folders, by the folder's path from the assets folder ("" for it).
 using FolderFiles = std::unordered_map<std::string, Names, TextHash, std::equal_to<>>;
 
-bool isRegular(DIR* dir, const char* name, bool followLinks) {
+// What a link points at, for a link.
+bool isRegular(DIR* dir, const char* name) {
     struct stat info {};
-    return ::fstatat(::dirfd(dir), name, &info, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+    return ::fstatat(::dirfd(dir), name, &info, 0) == 0 && S_ISREG(info.st_mode);
 }
 
 bool isFolder(DIR* dir, const char* name) {
@@ -441,7 +442,7 @@ Names readFolder(const fs::path& path, std::vector<std::string>* subfolders = nu
         bool folder = e->d_type == DT_DIR || (e->d_type == DT_UNKNOWN && isFolder(dir, e->d_name));
         if (folder) {
             if (subfolders) subfolders->push_back(rel.empty() ? std::string(name) : std::string(rel) + "/" + std::string(name));
-        } else if (e->d_type == DT_REG || ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && isRegular(dir, e->d_name, true))) {
+        } else if (e->d_type == DT_REG || ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && isRegular(dir, e->d_name))) {
             files.emplace(name);
         }
     }

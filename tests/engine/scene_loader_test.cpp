@@ -2,9 +2,11 @@
 // that binds every kind of field, and one small scene per class of problem, each of which
 // must come back with the right file, line and message.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -351,4 +353,44 @@ TEST(SceneLoader, ListsEveryHandlerByComponentInOrder) {
     EXPECT_TRUE(std::is_sorted(handlers.begin(), handlers.end()));
     for (const char* h : {"LoaderDoor.Knock", "LoaderLock.Unlock", "LoaderRoom.Finish"})
         EXPECT_NE(std::find(handlers.begin(), handlers.end(), h), handlers.end()) << h;
+}
+
+// Asset folders are read ahead while the scene is parsed, and a folder reached through a link
+// only when a path first points into it: either way a link counts as what it points at.
+TEST(SceneLoader, AssetLinksCountAsWhatTheyPointAt) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("maple-asset-links-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "assets/art/deep");
+    fs::create_directories(root / "elsewhere/pictures");
+    fs::create_directories(root / "scenes/links");
+    for (const char* f : {"assets/art/plain.svg", "assets/art/deep/inner.svg", "elsewhere/pictures/far.svg", "elsewhere/lone.svg"})
+        std::ofstream(root / f) << "<svg/>";
+    fs::create_symlink(root / "elsewhere/lone.svg", root / "assets/art/linked.svg");
+    fs::create_symlink(root / "elsewhere/pictures", root / "assets/pictures");
+    fs::create_symlink(root / "elsewhere/gone.svg", root / "assets/art/dangling.svg");
+    struct Case {
+        const char* sprite;
+        bool found;
+    };
+    const Case cases[] = {
+        {"art/plain.svg", true},        {"art/deep/inner.svg", true}, {"art/linked.svg", true},
+        {"pictures/far.svg", true},     {"art/dangling.svg", false},  {"pictures", false},
+        {"pictures/missing.svg", false}, {"art/deep", false},
+    };
+    std::string objects;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        objects += std::string(i ? ",\n" : "") + "  {\"name\": \"Door" + std::to_string(i) +
+                   "\", \"components\": [{\"type\": \"LoaderDoor\", \"sprite\": \"" + cases[i].sprite + "\"}]}";
+    std::ofstream(root / "scenes/links/scene.json") << "{\"objects\": [\n" << objects << "\n]}\n";
+
+    std::vector<std::string> reported = lines(SceneLoader(root / "scenes", root / "assets").check("links").problems);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        std::string missing = "scenes/links/scene.json:" + std::to_string(i + 2) + ": missing asset file '" + cases[i].sprite +
+                              "' for field 'sprite'";
+        bool isReported = std::find(reported.begin(), reported.end(), missing) != reported.end();
+        EXPECT_EQ(isReported, !cases[i].found) << cases[i].sprite;
+    }
+    EXPECT_EQ(reported.size(), 4u) << "only the missing ones";
+    fs::remove_all(root);
 }
