@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <future>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -408,71 +406,66 @@ void TreeBuilder::addComponent(const json::Node& entry, SceneObject& o) {
 
 // ---- Asset folders -----------------------------------------------------------------------
 
-// Sets and maps of names, looked up by a piece of a path without making a string of it.
+// Maps of names, looked up by a piece of a path without making a string of it.
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-using Names = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+// A folder's file names in two allocations, whatever their number, looked up by halving.
+class Names {
+public:
+    void add(std::string_view name) {
+        at_.push_back({std::uint32_t(text_.size()), std::uint32_t(name.size())});
+        text_ += name;
+    }
+    void sort() {
+        std::sort(at_.begin(), at_.end(), [&](Piece a, Piece b) { return view(a) < view(b); });
+    }
+    bool contains(std::string_view name) const {
+        auto it = std::lower_bound(at_.begin(), at_.end(), name, [&](Piece p, std::string_view n) { return view(p) < n; });
+        return it != at_.end() && view(*it) == name;
+    }
+
+private:
+    struct Piece {
+        std::uint32_t start, size;
+    };
+    std::string_view view(Piece p) const { return std::string_view(text_).substr(p.start, p.size); }
+    std::string text_;
+    std::vector<Piece> at_;
+};
+
 // The regular files of asset folders, by the folder's path from the assets folder ("" for it).
 using FolderFiles = std::unordered_map<std::string, Names, TextHash, std::equal_to<>>;
 
-// What a link points at, for a link.
-bool isRegular(DIR* dir, const char* name) {
-    struct stat info {};
-    return ::fstatat(::dirfd(dir), name, &info, 0) == 0 && S_ISREG(info.st_mode);
-}
-
-bool isFolder(DIR* dir, const char* name) {
-    struct stat info {};
-    return ::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
-}
-
 // A folder's regular files; a link counts as what it points at, as a look-up of the file
 // itself would take it. Read by the system's own directory calls: the file system library
-// would build a full path for every entry, which costs more than the reading itself. The
-// folder's own subfolders (not links to folders) go to `subfolders` when it is given.
-Names readFolder(const fs::path& path, std::vector<std::string>* subfolders = nullptr, std::string_view rel = {}) {
+// would build a full path for every entry, which costs more than the reading itself.
+Names readFolder(const fs::path& path) {
     Names files;
     DIR* dir = ::opendir(path.c_str());
     if (!dir) return files;
     while (const dirent* e = ::readdir(dir)) {
-        std::string_view name = e->d_name;
-        if (name == "." || name == "..") continue;
-        bool folder = e->d_type == DT_DIR || (e->d_type == DT_UNKNOWN && isFolder(dir, e->d_name));
-        if (folder) {
-            if (subfolders) subfolders->push_back(rel.empty() ? std::string(name) : std::string(rel) + "/" + std::string(name));
-        } else if (e->d_type == DT_REG || ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && isRegular(dir, e->d_name))) {
-            files.emplace(name);
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            regular = ::fstatat(::dirfd(dir), e->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
         }
+        if (regular) files.add(e->d_name);
     }
     ::closedir(dir);
+    files.sort();
     return files;
-}
-
-// Every folder under the assets folder with its files, read on a thread of its own while the
-// scene files are parsed: reading a few dozen folders is the system's work, about a tenth of
-// what parsing the house costs, and the parse need not wait for it. Folders reached through a
-// link are left to the look-up at binding.
-FolderFiles readAllFolders(const fs::path& assetsDir) {
-    FolderFiles all;
-    std::vector<std::string> waiting{""};
-    while (!waiting.empty()) {
-        std::string rel = std::move(waiting.back());
-        waiting.pop_back();
-        Names files = readFolder(rel.empty() ? assetsDir : assetsDir / rel, &waiting, rel);
-        all.emplace(std::move(rel), std::move(files));
-    }
-    return all;
 }
 
 // ---- Phase 2: fields and handlers ----------------------------------------------------------
 
 class Binder : public BindContext {
 public:
-    Binder(Scene& scene, const fs::path& assetsDir, FolderFiles folders, const std::vector<PendingComponent>& pending,
-           const NameIndex& names, std::vector<SceneProblem>& problems)
-        : scene_(scene), assetsDir_(assetsDir), names_(names), folderFiles_(std::move(folders)), problems_(problems) {
+    Binder(Scene& scene, const fs::path& assetsDir, const std::vector<PendingComponent>& pending, const NameIndex& names,
+           std::vector<SceneProblem>& problems)
+        : scene_(scene), assetsDir_(assetsDir), names_(names), problems_(problems) {
         for (const PendingComponent& p : pending) byType_[&p.component->type()].push_back(&p);
     }
 
@@ -600,8 +593,7 @@ Binder::AssetCheck Binder::checkAsset(std::string_view path) {
     return filesIn(folder_).contains(parts_.back()) ? AssetCheck::Found : AssetCheck::Missing;
 }
 
-// Folders read before binding began are known; any other (one reached through a link, or
-// all of them when that reading could not start) is read at its first look-up.
+// Each folder a path points into is read at its first look-up.
 const Names& Binder::filesIn(std::string_view folder) {
     if (auto known = folderFiles_.find(folder); known != folderFiles_.end()) return known->second;
     return folderFiles_.emplace(std::string(folder), readFolder(assetsDir_ / folder)).first->second;
@@ -769,12 +761,6 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
         problems.push_back({relFolder, 0, "no scene named " + inQuotes(name)});
         return;
     }
-    std::future<FolderFiles> folders;
-    try {
-        folders = std::async(std::launch::async, readAllFolders, assetsDir);
-    } catch (const std::system_error&) {
-        // No thread to spare: each folder is read when binding first needs it.
-    }
     std::vector<SceneFile> files;
     bool allRead = readSceneFiles(scenesDir / name, relFolder, files, problems);
     // The house's files hold an object in every 250 bytes or so.
@@ -788,7 +774,7 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
     // With a file missing or unreadable, most bindings into it would fail; those problems would only
     // hide the one that matters.
     if (!allRead) return;
-    Binder binder(scene, assetsDir, folders.valid() ? folders.get() : FolderFiles{}, tree.pending(), tree.names(), problems);
+    Binder binder(scene, assetsDir, tree.pending(), tree.names(), problems);
     for (const PendingComponent& p : tree.pending()) binder.bind(p);
     for (const ParentRef& ref : tree.parents()) binder.checkParent(ref);
 }

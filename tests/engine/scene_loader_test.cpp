@@ -355,8 +355,8 @@ TEST(SceneLoader, ListsEveryHandlerByComponentInOrder) {
         EXPECT_NE(std::find(handlers.begin(), handlers.end(), h), handlers.end()) << h;
 }
 
-// Asset folders are read ahead while the scene is parsed, and a folder reached through a link
-// only when a path first points into it: either way a link counts as what it points at.
+// A link counts as what it points at, whether it is the file a path names or a folder on
+// the way to it.
 TEST(SceneLoader, AssetLinksCountAsWhatTheyPointAt) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("maple-asset-links-" + std::to_string(::getpid()));
