@@ -2,12 +2,13 @@
 // A small JSON reader for scene data and save files. It keeps the line of every value so
 // that problems in scene files can name file and line, and it accepts // and /* */ comments.
 //
-// Two forms of the same reading: parse() gives a tree of values that own their text (for
-// the save file and the settings, whose values outlive the text they came from), and
-// parseDocument() gives a read-only document whose strings lie in the file's own text and
-// whose lists lie in a few large blocks (for scene files, read by the thousand objects at
-// every start and dropped once the scene is built). Both accept the same texts and report
-// the same faults on the same lines.
+// Two forms of the same reading: parse() gives a tree of values that own their text (for the
+// settings, and wherever values are kept after the text is gone), and parseDocument() gives a
+// read-only document whose strings lie in the file's own text and whose lists lie in a few
+// large blocks (for the scene files, thousands of objects read at every start, and the save
+// file, both taken apart into the game's own structures and then dropped). Both accept the
+// same texts and report the same faults on the same lines.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>

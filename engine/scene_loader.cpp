@@ -153,7 +153,7 @@ private:
         const char* key;
         void (TreeBuilder::*read)(const json::Node&, SceneObject&);
     };
-    static constexpr std::size_t kKeys = 9;
+    static constexpr std::size_t kKeys = 9;  // the rules in kObjectKeys, every one given
     static const KeyRule kObjectKeys[kKeys];
     // An object entry's value of each key, in the order of kObjectKeys ("name" first).
     using Given = std::array<const json::Node*, kKeys>;
