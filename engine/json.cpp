@@ -536,19 +536,28 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
-DocumentResult parseDocument(std::string text) {
-    DocumentResult r;
+namespace {
+
+// A reading into a fresh result; a fault leaves nothing half read, only its message and line.
+template <class Result, class Read>
+Result readInto(Read read) {
+    Result r;
     try {
-        DocumentBuilder::read(r.document, std::move(text));
+        read(r);
     } catch (Failure& f) {
+        r = Result{};
         r.ok = false;
         r.error = std::move(f.message);
         r.line = f.line;
-        r.document = Document{};
     }
     return r;
 }
 
+}  // namespace
+
+DocumentResult parseDocument(std::string text) {
+    return readInto<DocumentResult>([&](DocumentResult& r) { DocumentBuilder::read(r.document, std::move(text)); });
+}
 
 const Value* Value::find(std::string_view key) const {
     for (auto& [k, v] : members)
@@ -569,16 +578,7 @@ const char* kindNameOf(Kind kind) {
 }
 
 ParseResult parse(std::string_view text) {
-    ParseResult r;
-    try {
-        r.value = TreeParser(text).document();
-    } catch (Failure& f) {
-        r.ok = false;
-        r.error = std::move(f.message);
-        r.line = f.line;
-        r.value = Value{};
-    }
-    return r;
+    return readInto<ParseResult>([&](ParseResult& r) { r.value = TreeParser(text).document(); });
 }
 
 std::string quote(std::string_view s) {
