@@ -149,6 +149,9 @@ private:
     // The start-up's elevator: one car and its own panel, no ride half done, the call's doors
     // and the pink doors as the keys and the saved positions say.
     void restoreElevator();
+    // The start-up's bed floor: the pickups of what stands open, the pillows' flags from where
+    // they lie, the tattooed figure (game/areas/bedroom.cpp).
+    void restoreBedFloor();
 
     // The dial locks' checks: each turns one dial (by its index) and opens the lock on its
     // target; the pantry lock turns its dials forward with PPANumbers, backward with PPBNumbers.
