@@ -26,11 +26,11 @@ from art.places import ART, ROOT, PLACES, SPRITES, W, H, scene_of  # noqa: E402
 from art.wiring import Scenes, WiringError  # noqa: E402
 
 # Areas in drawing order: each is a module with build() and, if it wires, wiring().
-AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry"]
+AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry", "bedroom"]
 # The game's frame: each a module under screens/ with build().
 SCREENS = ["title", "panels", "opening", "hints", "dials"]
 # The picture folders whose every file some module draws.
-OWNED = ["living", "bathroom", "elevator", "kitchen", "pantry", "items", "locks", "ui", "opening", "menu", "hints", "dials", "title"]
+OWNED = ["living", "bathroom", "elevator", "kitchen", "pantry", "bedroom", "items", "locks", "ui", "opening", "menu", "hints", "dials", "title"]
 
 
 class House:
