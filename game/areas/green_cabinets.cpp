@@ -11,17 +11,22 @@ namespace game {
 
 // A knob opens its cabinet once the lock is open, with the pickup inside while its item has
 // not been taken.
-void GameManager::Pushgreenknob1() {
-    bool taken = has("Gottat");
-    if (!taken && !has("Gotgreenlock1")) {
+void GameManager::openGreenCabinet(engine::SceneObject* door, engine::SceneObject* knob, engine::SceneObject* open,
+                                   engine::SceneObject* pickup, const char* itemKey, const char* lockKey) {
+    bool taken = has(itemKey);
+    if (!taken && !has(lockKey)) {
         play(Locked);
         return;
     }
-    hide({green1, greenknob1});
-    show(green2);
-    if (taken) hide(gettat);
+    hide({door, knob});
+    show(open);
+    if (taken) hide(pickup);
     play(Slide);
-    if (!taken) show(gettat);
+    if (!taken) show(pickup);
+}
+
+void GameManager::Pushgreenknob1() {
+    openGreenCabinet(green1, greenknob1, green2, gettat, "Gottat", "Gotgreenlock1");
 }
 
 void GameManager::Pushgettat() {
@@ -32,16 +37,7 @@ void GameManager::Pushgettat() {
 }
 
 void GameManager::Pushgreenknob2() {
-    bool taken = has("Gotlunch");
-    if (!taken && !has("Gotgreenlock2")) {
-        play(Locked);
-        return;
-    }
-    hide({green3, greenknob2});
-    show(green4);
-    if (taken) hide(getlunch);
-    play(Slide);
-    if (!taken) show(getlunch);
+    openGreenCabinet(green3, greenknob2, green4, getlunch, "Gotlunch", "Gotgreenlock2");
 }
 
 // The elevator's empty slots take it and bring up the lunch floor's buttons.

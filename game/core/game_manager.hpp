@@ -152,6 +152,10 @@ private:
     // The start-up's bed floor: the pickups of what stands open, the pillows' flags from where
     // they lie, the tattooed figure (game/areas/bedroom.cpp).
     void restoreBedFloor();
+    // A green cabinet's knob: opens it once its lock's key exists, with the pickup while its
+    // item's key does not (game/areas/green_cabinets.cpp).
+    void openGreenCabinet(engine::SceneObject* door, engine::SceneObject* knob, engine::SceneObject* open,
+                          engine::SceneObject* pickup, const char* itemKey, const char* lockKey);
 
     // The dial locks' checks: each turns one dial (by its index) and opens the lock on its
     // target; the pantry lock turns its dials forward with PPANumbers, backward with PPBNumbers.
