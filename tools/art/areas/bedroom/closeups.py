@@ -235,9 +235,7 @@ def roomgreencabi():
     s = Svg()
     bed_closeup(s, GC_K)
     for bx in (24, 136):
-        at(s, *GC_AT, GC_K)
-        s.shape(poly((bx, 258), (bx + 10, 258), (bx + 10, 290), (bx, 270)), GREEN_DK, sw=O / GC_K)
-        s.end()
+        cupboard_bracket(s, GC_AT[0] + bx * GC_K, GC_AT[1], GC_K, O)
     piece(s, cupboard_body, GC_AT, GC_K)
     save(s, "roomgreencabi", "Roomgreencabi")
     for n in (0, 1):
@@ -358,6 +356,9 @@ def roombutterwall():
     bed_closeup(s, BW_K, dado=BW_FRAME[1] + (DADO - walls.BUTTER_FRAME[1]) * BW_K)
     walls.butter_frame(s, O, BW_K, BW_FRAME)
     walls.plaster(s, BW_PANEL, O, BW_K)
+    at(s, BW_FRAME[0] - walls.BUTTER_FRAME[0] * BW_K, BW_FRAME[1] - walls.BUTTER_FRAME[1] * BW_K, BW_K)
+    walls.butter_shelf(s, O / BW_K)
+    s.end()
     save(s, "roombutterwall", "Roombutterwall")
     sprite("butterwall_back", "Roombutterwall", BW_FRAME,
            lambda m: (walls.butter_frame(m, O, BW_K, BW_FRAME), walls.plaster(m, BW_PANEL, O, BW_K)))
@@ -374,14 +375,18 @@ ARMMASK = (147, 432, 96, 96)
 def card_girl():
     k = 1.05
     ox, oy = CARDGIRL[0] + (CARDGIRL[2] - 100 * k) / 2 - FIGURE[0] * k, CARDGIRL[1] + 2 - FIGURE[1] * k
-    sprite("cardgirl", "Roomcakeholder", CARDGIRL,
-           lambda m: piece(m, figure, (ox, oy), k, dress=(TONES["pink"], TONES["pink_dk"]), arm=False))
+    sx, sy = ox + (FIGURE[0] + 81) * k, oy + (FIGURE[1] + 82) * k
+    elbow = (ARMMASK[0] + 14, ARMMASK[1] + 14)
+
+    def girl(m):
+        # her left upper arm down to the elbow, where the moving forearm (armmask) takes over
+        m.tube(f"M{fm(sx)},{fm(sy)} L{fm(elbow[0])},{fm(elbow[1])}", 17, SKIN, sw=O * 0.8)
+        piece(m, figure, (ox, oy), k, dress=(TONES["pink"], TONES["pink_dk"]), arm=False)
+    sprite("cardgirl", "Roomcakeholder", CARDGIRL, girl)
 
     def arm(m):
-        # her left arm held out to the card, from the shoulder to an open hand
-        sx, sy = ox + (FIGURE[0] + 80) * k, oy + (FIGURE[1] + 80) * k
-        m.tube(f"M{fm(sx)},{fm(sy)} L{fm(ARMMASK[0] + 80)},{fm(ARMMASK[1] + 50)}", 17, SKIN, sw=O * 0.8)
-        m.shape(el(ARMMASK[0] + 82, ARMMASK[1] + 50, 11), SKIN, sw=O * 0.8)
+        m.tube(f"M{fm(elbow[0])},{fm(elbow[1])} L{fm(ARMMASK[0] + 76)},{fm(ARMMASK[1] + 48)}", 17, SKIN, sw=O * 0.8)
+        m.shape(el(ARMMASK[0] + 80, ARMMASK[1] + 50, 11), SKIN, sw=O * 0.8)
     sprite("cardgirl_arm", "Roomcakeholder", ARMMASK, arm)
 
 

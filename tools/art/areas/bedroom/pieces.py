@@ -398,6 +398,13 @@ G_KNOB_X = (63, 107)             # each knob, far enough from the middle for a f
 G_LOCK_Y = 60
 
 
+def cupboard_bracket(s, x, top, k, o):
+    """One of the two wooden corbels the cupboard rests on, its back to the wall."""
+    y = top + 260 * k
+    s.shape(poly((x, y), (x + 12 * k, y), (x + 12 * k, y + 6 * k), (x + 3 * k, y + 26 * k), (x, y + 26 * k)),
+            s.two(GREEN, GREEN_DK, x, 0, x + 12 * k, 0, 0.55), sw=o)
+
+
 def cupboard_body(s, o):
     s.fill(rr(10, 8, 170, 262, 8), SHADOW, op=0.14)
     s.shape(rr(0, 0, 170, 260, 8), s.two(GREEN, GREEN_DK, 0, 0, 170, 260, 0.72), sw=o)

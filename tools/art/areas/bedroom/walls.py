@@ -186,7 +186,7 @@ def roombedele():
     s.end()
     # the cupboard hangs on two brackets
     for bx in (CUPBOARD_AT[0] + 24, CUPBOARD_AT[0] + 136):
-        s.shape(poly((bx, CUPBOARD_AT[1] + 258), (bx + 10, CUPBOARD_AT[1] + 258), (bx + 10, CUPBOARD_AT[1] + 290), (bx, CUPBOARD_AT[1] + 270)), GREEN_DK, sw=O * 0.8)
+        cupboard_bracket(s, bx, CUPBOARD_AT[1], 1, O)
     at(s, *CUPBOARD_AT, 1)
     cupboard(s, O)
     s.end()
@@ -237,6 +237,15 @@ def buttered(s, box, o, k=1.0):
                 c="#fff0b0", sw=6 * k, op=0.8)
 
 
+def butter_shelf(s, o):
+    """A butter dish on a little shelf under the wall: what the wall is for."""
+    s.shape(rr(480, 588, 140, 10, 3), s.two(WOOD, WOOD_DK, 0, 588, 0, 598, 0.5), sw=o * 0.8)
+    for bx in (496, 596):
+        s.shape(poly((bx, 598), (bx + 8, 598), (bx + 8, 614), (bx, 604)), WOOD_DK, sw=o * 0.6)
+    s.shape(rr(510, 570, 80, 18, 6), CREAM, sw=o * 0.8)
+    s.shape(rr(522, 556, 50, 16, 4), BUTTER, sw=o * 0.7)
+
+
 def roombutter():
     s = Svg()
     bed_shell(s)
@@ -247,10 +256,7 @@ def roombutter():
     s.end()
     butter_frame(s, O)
     buttered(s, BUTTER_PANEL, O)
-    # a butter dish on a little shelf under the wall: what the wall is for
-    s.shape(rr(480, 588, 140, 10, 3), s.two(WOOD, WOOD_DK, 0, 588, 0, 598, 0.5), sw=O * 0.8)
-    s.shape(rr(510, 570, 80, 18, 6), CREAM, sw=O * 0.8)
-    s.shape(rr(522, 556, 50, 16, 4), BUTTER, sw=O * 0.7)
+    butter_shelf(s, O)
     save(s, "roombutter", "Roombutter")
     m = Svg(box=BUTTER_PANEL)
     plaster(m, BUTTER_PANEL, O)
