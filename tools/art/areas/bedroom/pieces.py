@@ -497,6 +497,10 @@ def figure(s, o, snake=None, dress=(TONES["sky"], TONES["sky_dk"]), arm=True):
     s.shape(rr(10, 74, 18, 96, 9), SKIN, sw=o)
     if arm:
         s.shape(rr(72, 74, 18, 96, 9), SKIN, sw=o)
+    # her hands, under the arms
+    s.shape(el(19, 172, 8), SKIN, sw=o * 0.8)
+    if arm:
+        s.shape(el(81, 172, 8), SKIN, sw=o * 0.8)
     if snake:
         snake_on_arm(s, snake, o)
     # head and hair

@@ -48,7 +48,9 @@ def window(s, x0, y0, x1, y1, o):
 
 def moon_lamp(s, cx, cy, r, o):
     """The bed floor's wall lamp: a brass moon on a round wall plate, its cord down the wall."""
-    s.line([(cx + r * 0.9, cy + r * 0.3), (cx + r * 0.9, cy + r * 2.6)], c=OL, sw=o * 0.8)
+    # the cord runs down the wall to a socket on the dado rail
+    s.line([(cx + r * 0.9, cy + r * 0.3), (cx + r * 0.9, DADO - 24)], c=OL, sw=o * 0.8)
+    s.shape(rr(cx + r * 0.9 - 9, DADO - 26, 18, 16, 3), CREAM, sw=o * 0.7)
     s.shape(el(cx + r * 0.9, cy + r * 0.2, r * 0.3), BRASS_DK, sw=o * 0.8)
     s.shape(crescent(cx, cy, r, -r * 0.47, -r * 0.26), BRASS, sw=o)
     s.fill(el(cx - r * 0.4, cy - r * 0.2, r * 1.6), s.rad(cx - r * 0.4, cy - r * 0.2, r * 1.6, [(0, GLOW, 0.5), (1, GLOW, 0)]))
