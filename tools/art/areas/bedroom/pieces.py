@@ -221,23 +221,29 @@ def bed_front(s, o):
 
 
 def bed_side(s, o):
-    """The same bed from its side: units 380 x 300, floor at 300, its head on the left."""
+    """The same bed from its side: units 380 x 300, floor at 300, its head on the left: the
+    tall head post, the pillows on the sheet, the rose quilt hanging over the side rail, the
+    lower foot post and the plate of marshmallows on the quilt."""
     s.fill(el(200, 294, 200, 12), SHADOW, op=0.18)
-    s.shape("M8,300 L8,40 C8,14 52,14 52,40 L52,300 Z", s.two(WOOD, WOOD_DK, 8, 0, 52, 0, 0.6), sw=o)
-    s.fill(heart_path(30, 80, 12), WOOD_LT)
-    s.shape(rect(48, 150, 360, 196), CREAM, sw=o)
-    pillow(s, "cherry", 56, 96, 96, 70, o)
-    pillow(s, "rose", 118, 104, 96, 66, o)
-    s.solid("M140,150 C240,140 330,142 366,150 L372,244 C280,256 200,256 140,246 Z", QUILT, dk(QUILT, 0.2), at=0.62, sw=o)
-    s.shape("M140,150 C150,170 150,230 140,246 L128,246 C136,220 136,170 128,152 Z", CREAM, sw=o * 0.8)
-    quilt_hearts(s, ((190, 200), (250, 222), (310, 190), (340, 230)), 10)
-    plate(s, 268, 158, 44, 12, o * 0.8)
+    for lx in (60, 330):
+        s.shape(rr(lx - 8, 246, 16, 54, 3), WOOD_DK, sw=o)
+    s.shape(rect(40, 226, 362, 250), s.two(WOOD, WOOD_DK, 0, 226, 0, 250, 0.5), sw=o)
+    s.shape(rect(44, 152, 356, 230), CREAM, sw=o)
+    pillow(s, "cherry", 52, 98, 100, 72, o)
+    pillow(s, "rose", 110, 108, 96, 64, o)
+    quilt = "M150,156 C230,146 320,146 358,154 L362,238 C340,250 320,236 300,248 C280,258 260,240 240,252 C220,262 200,244 180,254 C166,260 156,250 150,246 Z"
+    s.solid(quilt, QUILT, dk(QUILT, 0.2), at=0.62, sw=o)
+    s.shape("M150,156 C156,154 164,153 172,152 L172,250 C164,254 156,250 150,246 Z", CREAM, sw=o * 0.8)
+    quilt_hearts(s, ((205, 200), (255, 222), (305, 192), (335, 226)), 10)
+    plate(s, 268, 160, 44, 12, o * 0.8)
     for dx in (-22, -7, 8, 23):
-        mallow(s, 268 + dx, 154, 6.5, o * 0.5)
-    s.shape(rect(40, 230, 372, 252), s.two(WOOD, WOOD_DK, 0, 230, 0, 252, 0.5), sw=o)
-    s.shape("M350,300 L350,120 C350,100 384,100 384,120 L384,300 Z", s.two(WOOD, WOOD_DK, 350, 0, 384, 0, 0.6), sw=o)
-    for lx in (60, 300):
-        s.shape(rr(lx - 8, 250, 16, 50, 3), WOOD_DK, sw=o)
+        mallow(s, 268 + dx, 156, 6.5, o * 0.5)
+    s.shape("M8,300 L8,40 L52,40 L52,300 Z", s.two(WOOD, WOOD_DK, 8, 0, 52, 0, 0.6), sw=o)
+    s.shape(el(30, 34, 20), WOOD_LT, sw=o)
+    s.fill(heart_path(30, 90, 12), WOOD_LT)
+    s.outline(heart_path(30, 90, 12), sw=o * 0.6)
+    s.shape("M350,300 L350,126 L384,126 L384,300 Z", s.two(WOOD, WOOD_DK, 350, 0, 384, 0, 0.6), sw=o)
+    s.shape(el(367, 120, 17), WOOD_LT, sw=o)
 
 
 # --- the dresser, its drawers and the pink box ---------------------------------------------------
