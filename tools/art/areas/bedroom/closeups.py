@@ -81,8 +81,8 @@ def open_drawer(s, o):
 def roomdrawer():
     s = Svg()
     bed_closeup(s, DR_K, dado=DR_AT[1] + (DADO - walls.DRESSER_AT[1]) * DR_K, floor_y=DR_AT[1] + DRESSER[1] * DR_K)
+    walls.zoomed(s, walls.bed_furniture, walls.DRESSER_AT, DR_AT, DR_K)
     at(s, *DR_AT, DR_K)
-    dresser(s, O / DR_K, locked=False, middle=False)
     x0, y0, x1, y1 = SLOT
     s.shape(rect(x0, y0, x1, y1), "#4a3326", sw=O / DR_K)
     s.end()
@@ -119,10 +119,7 @@ PB_INSIDE = vbox(PB_AT, PB_K, PINKBOX[0] + 8, PINKBOX[1] + 14, PINKBOX[2] - 8, P
 def roompinkbox():
     s = Svg()
     bed_closeup(s, PB_K)
-    at(s, *PB_AT, PB_K)
-    dresser(s, O / PB_K)
-    pink_box(s, O / PB_K, lid=False)
-    s.end()
+    walls.zoomed(s, walls.bed_furniture, walls.DRESSER_AT, PB_AT, PB_K, lid=False)
     save(s, "roompinkbox", "Roompinkbox")
     x0, y0, x1, y1 = PINKBOX
 
@@ -160,7 +157,8 @@ def roompinkbox():
 # --- the sideboard and the ketchup ----------------------------------------------------------------
 
 KE_K = 2.9
-KE_AT = (360 - 110 * KE_K, 800 - SIDEBOARD[1] * KE_K)
+# the sideboard's top just under the view's top edge, so no more than the dolls' house's foot shows
+KE_AT = (360 - 110 * KE_K, 18)
 KE_CLOSED = vbox(KE_AT, KE_K, 14, 24, 206, 234)
 KE_OPEN = vbox(KE_AT, KE_K, -12, 18, 232, 242)
 KE_BOTTLE = 190
@@ -169,12 +167,8 @@ KE_BOTTLE = 190
 def roomketchup():
     s = Svg()
     top = KE_AT[1] + 6 * KE_K
-    bed_closeup(s, KE_K, dado=KE_AT[1] + (DADO - walls.SIDEBOARD_AT[1]) * KE_K, floor_y=800)
-    # the dolls' house's foot on the sideboard, its bottom floorboards
-    hx0, hx1 = KE_AT[0] + 10 * KE_K, KE_AT[0] + 210 * KE_K
-    s.shape(rect(hx0, -10, hx1, top), s.two(HOUSE, HOUSE_DK, hx0, 0, hx1, 0, 0.72), sw=O)
-    s.shape(rect(hx0 + 8 * KE_K, -10, hx1 - 8 * KE_K, top - 8 * KE_K), WOOD_LT, sw=O * 0.8)
-    piece(s, sideboard, KE_AT, KE_K, doors=False)
+    bed_closeup(s, KE_K, dado=KE_AT[1] + (DADO - walls.SIDEBOARD_AT[1]) * KE_K, floor_y=KE_AT[1] + SIDEBOARD[1] * KE_K)
+    walls.zoomed(s, walls.bedele_furniture, walls.SIDEBOARD_AT, KE_AT, KE_K)
     save(s, "roomketchup", "Roomketchup")
     sprite("sideboard_closed", "Roomketchup", KE_CLOSED, lambda m: piece(m, sideboard_doors, KE_AT, KE_K, False))
 
@@ -205,17 +199,14 @@ def roomketchup():
 # --- the healing corner ---------------------------------------------------------------------------
 
 HE_K = 3.2
-HE_AT = (360 - 60 * HE_K, DADO - 280)
+HE_AT = (W - (W - walls.TEDDY_AT[0]) * HE_K, DADO - 280)     # the wall's right end at the view's
 HE_TEDDY = vbox(HE_AT, HE_K, -3, -3, 123, 153)
 
 
 def roomheal():
     s = Svg()
     bed_closeup(s, HE_K, dado=HE_AT[1], floor_y=HE_AT[1] + 152 * HE_K)
-    sx, sy = HE_AT[0] + (590 - walls.TEDDY_AT[0]) * HE_K, HE_AT[1] + (520 - walls.TEDDY_AT[1]) * HE_K
-    s.shape(rr(sx, sy, 60 * HE_K, 44 * HE_K, 6 * HE_K), WHITE_T, sw=O)
-    s.fill(rect(sx + 24 * HE_K, sy + 8 * HE_K, sx + 36 * HE_K, sy + 36 * HE_K), TONES["red"])
-    s.fill(rect(sx + 16 * HE_K, sy + 16 * HE_K, sx + 44 * HE_K, sy + 28 * HE_K), TONES["red"])
+    walls.zoomed(s, walls.bedele_furniture, walls.TEDDY_AT, HE_AT, HE_K, teddy_on=False)
     save(s, "roomheal", "Roomheal")
     sprite("heal_teddy", "Roomheal", HE_TEDDY, lambda m: piece(m, teddy, HE_AT, HE_K))
 
@@ -234,9 +225,7 @@ GC_ITEM = {0: ("tat", 150), 1: ("lunch", 160)}
 def roomgreencabi():
     s = Svg()
     bed_closeup(s, GC_K)
-    for bx in (24, 136):
-        cupboard_bracket(s, GC_AT[0] + bx * GC_K, GC_AT[1], GC_K, O)
-    piece(s, cupboard_body, GC_AT, GC_K)
+    walls.zoomed(s, walls.bedele_furniture, walls.CUPBOARD_AT, GC_AT, GC_K)
     save(s, "roomgreencabi", "Roomgreencabi")
     for n in (0, 1):
         sprite(f"green_door{n + 1}", "Roomgreencabi", GC_DOOR[n], lambda m, n=n: piece(m, cupboard_door, GC_AT, GC_K, n))
@@ -261,11 +250,7 @@ DH_AT = (360 - 100 * DH_K, 95)
 def roomdollhouse():
     s = Svg()
     bed_closeup(s, DH_K)
-    top = DH_AT[1] + HOUSE_H * DH_K
-    s.shape(rect(-10, top, W + 10, top + 30), s.two(WOOD_LT, WOOD, 0, top, 0, top + 30, 0.5), sw=O)
-    s.fill(rect(-10, top + 30, W + 10, H + 10), WOOD)
-    s.line([(-10, top + 30), (W + 10, top + 30)], sw=O)
-    piece(s, dolls_house, DH_AT, DH_K)
+    walls.zoomed(s, walls.bedele_furniture, walls.HOUSE_AT, DH_AT, DH_K)
     save(s, "roomdollhouse", "Roomdollhouse")
     for name in ROOMS:
         sprite(f"house_{name}doll", "Roomdollhouse", walls.house_room_box(name, DH_AT, DH_K),
@@ -282,7 +267,7 @@ TA_FIGURE = vbox(TA_AT, TA_K, *FIGURE)
 def roomtatart():
     s = Svg()
     bed_closeup(s, TA_K)
-    piece(s, tattoo_frame, TA_AT, TA_K)
+    walls.zoomed(s, walls.bell_furniture, walls.ART_AT, TA_AT, TA_K)
     save(s, "roomtatart", "Roomtatart")
     sprite("tat_figure", "Roomtatart", TA_FIGURE, lambda m: piece(m, figure, TA_AT, TA_K))
     sprite("tat_figure_snake", "Roomtatart", TA_FIGURE, lambda m: piece(m, figure, TA_AT, TA_K, snake=GGB_BANDS))
@@ -354,11 +339,8 @@ BW_PANEL = (BW_FRAME[0] + 12 * BW_K, BW_FRAME[1] + 12 * BW_K, walls.BUTTER_PANEL
 def roombutterwall():
     s = Svg()
     bed_closeup(s, BW_K, dado=BW_FRAME[1] + (DADO - walls.BUTTER_FRAME[1]) * BW_K)
-    walls.butter_frame(s, O, BW_K, BW_FRAME)
+    walls.zoomed(s, walls.butter_furniture, walls.BUTTER_FRAME[:2], BW_FRAME[:2], BW_K, panel=False)
     walls.plaster(s, BW_PANEL, O, BW_K)
-    at(s, BW_FRAME[0] - walls.BUTTER_FRAME[0] * BW_K, BW_FRAME[1] - walls.BUTTER_FRAME[1] * BW_K, BW_K)
-    walls.butter_shelf(s, O / BW_K)
-    s.end()
     save(s, "roombutterwall", "Roombutterwall")
     sprite("butterwall_back", "Roombutterwall", BW_FRAME,
            lambda m: (walls.butter_frame(m, O, BW_K, BW_FRAME), walls.plaster(m, BW_PANEL, O, BW_K)))

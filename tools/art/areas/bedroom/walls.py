@@ -56,19 +56,24 @@ def moon_lamp(s, cx, cy, r, o):
     s.fill(el(cx - r * 0.4, cy - r * 0.2, r * 1.6), s.rad(cx - r * 0.4, cy - r * 0.2, r * 1.6, [(0, GLOW, 0.5), (1, GLOW, 0)]))
 
 
+def bed_furniture(s, o, lid=True):
+    """The bed wall's things, outlined o wide (a close-up draws them again, scaled)."""
+    window(s, 96, 118, 256, 300, o)
+    small_frame(s, 300, 150, 96, 110, "leaf", k=O / o)
+    moon_lamp(s, 590, 250, 34, o)
+    at(s, *BED_AT, 1)
+    bed_front(s, o)
+    s.end()
+    at(s, *DRESSER_AT, 1)
+    dresser(s, o)
+    pink_box(s, o, lid=lid)
+    s.end()
+
+
 def roombed():
     s = Svg()
     bed_shell(s)
-    window(s, 96, 118, 256, 300, O)
-    small_frame(s, 300, 150, 96, 110, "leaf")
-    moon_lamp(s, 590, 250, 34, O)
-    at(s, *BED_AT, 1)
-    bed_front(s, O)
-    s.end()
-    at(s, *DRESSER_AT, 1)
-    dresser(s, O)
-    pink_box(s, O)
-    s.end()
+    bed_furniture(s, O)
     save(s, "roombed", "Roombed")
 
 
@@ -118,16 +123,19 @@ def wide_way(s, o):
     s.path(d, stroke=OL, sw=o)
 
 
+def bell_furniture(s, o):
+    bell(s, 360, o)
+    at(s, *ART_AT, 1)
+    tattoo_frame(s, o)
+    s.end()
+    perfume_shelf(s, o)
+    wide_way(s, o)
+
+
 def roombell():
     s = Svg()
     bed_shell(s)
-    bell(s, 360, O)
-    at(s, *ART_AT, 1)
-    tattoo_frame(s, O)
-    s.end()
-    perfume_shelf(s, O)
-    wide_way(s, O)
-    s.fill(el(200, 764, 120, 12), SHADOW, op=0.1)
+    bell_furniture(s, O)
     save(s, "roombell", "Roombell")
     # the tattoo art's figure, small, while the doll stands on the blue place
     x0, y0, x1, y1 = FIGURE
@@ -175,30 +183,35 @@ def standing_doll(s, name, at_xy, k, o):
     item_picture(s, "doll", x + w / 2, floor_y - size * 0.38, size, o)
 
 
+def bedele_furniture(s, o, teddy_on=True):
+    elevator_front(s, 30, 226, 250, FLOOR_Y, 50, 246, 230, FLOOR_Y - 4, o)
+    picture_frame(s, o)
+    at(s, *SIDEBOARD_AT, 1)
+    sideboard(s, o)
+    s.end()
+    at(s, *HOUSE_AT, 1)
+    dolls_house(s, o)
+    s.end()
+    # the cupboard hangs on two corbels
+    for bx in (CUPBOARD_AT[0] + 24, CUPBOARD_AT[0] + 136):
+        cupboard_bracket(s, bx, CUPBOARD_AT[1], 1, o)
+    at(s, *CUPBOARD_AT, 1)
+    cupboard(s, o)
+    s.end()
+    # the healing corner: a little first-aid sign over the teddy's cushion
+    s.shape(rr(590, 520, 60, 44, 6), WHITE_T, sw=o * 0.8)
+    s.fill(rect(614, 528, 626, 556), TONES["red"])
+    s.fill(rect(606, 536, 634, 548), TONES["red"])
+    if teddy_on:
+        at(s, *TEDDY_AT, 1)
+        teddy(s, o)
+        s.end()
+
+
 def roombedele():
     s = Svg()
     bed_shell(s)
-    elevator_front(s, 30, 226, 250, FLOOR_Y, 50, 246, 230, FLOOR_Y - 4, O)
-    picture_frame(s, O)
-    at(s, *SIDEBOARD_AT, 1)
-    sideboard(s, O)
-    s.end()
-    at(s, *HOUSE_AT, 1)
-    dolls_house(s, O)
-    s.end()
-    # the cupboard hangs on two brackets
-    for bx in (CUPBOARD_AT[0] + 24, CUPBOARD_AT[0] + 136):
-        cupboard_bracket(s, bx, CUPBOARD_AT[1], 1, O)
-    at(s, *CUPBOARD_AT, 1)
-    cupboard(s, O)
-    s.end()
-    # the healing corner: a little first-aid sign over the teddy's cushion
-    s.shape(rr(590, 520, 60, 44, 6), WHITE_T, sw=O * 0.8)
-    s.fill(rect(614, 528, 626, 556), TONES["red"])
-    s.fill(rect(606, 536, 634, 548), TONES["red"])
-    at(s, *TEDDY_AT, 1)
-    teddy(s, O)
-    s.end()
+    bedele_furniture(s, O)
     save(s, "roombedele", "Roombedele")
     m = Svg(box=(TEDDY_AT[0] - 4, TEDDY_AT[1] - 4, 128, 158))
     at(m, *TEDDY_AT, 1)
@@ -248,17 +261,22 @@ def butter_shelf(s, o):
     s.shape(rr(522, 556, 50, 16, 4), BUTTER, sw=o * 0.7)
 
 
+def butter_furniture(s, o, panel=True):
+    small_frame(s, 80, 150, 110, 90, "cat", k=O / o)
+    moon_lamp(s, 280, 210, 30, o)
+    at(s, 10, 452, 1)
+    bed_side(s, o)
+    s.end()
+    butter_frame(s, o)
+    if panel:
+        buttered(s, BUTTER_PANEL, o)
+    butter_shelf(s, o)
+
+
 def roombutter():
     s = Svg()
     bed_shell(s)
-    small_frame(s, 80, 150, 110, 90, "cat")
-    moon_lamp(s, 280, 210, 30, O)
-    at(s, 10, 452, 1)
-    bed_side(s, O)
-    s.end()
-    butter_frame(s, O)
-    buttered(s, BUTTER_PANEL, O)
-    butter_shelf(s, O)
+    butter_furniture(s, O)
     save(s, "roombutter", "Roombutter")
     m = Svg(box=BUTTER_PANEL)
     plaster(m, BUTTER_PANEL, O)
@@ -272,8 +290,12 @@ def build():
     roombutter()
 
 
-def box_pos(box):
-    return scene_of(box)
+def zoomed(s, furniture, wall_xy, view_xy, k, **kw):
+    """A wall's things drawn again in a close-up: wall point wall_xy lands on view_xy, k view
+    units to a wall unit, outlines as wide as the close-up's own."""
+    at(s, view_xy[0] - wall_xy[0] * k, view_xy[1] - wall_xy[1] * k, k)
+    furniture(s, O / k, **kw)
+    s.end()
 
 
 def wiring():
