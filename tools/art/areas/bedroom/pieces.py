@@ -348,21 +348,6 @@ def dolls_house(s, o):
     s.line([(4, 165), (196, 165)], sw=o)
 
 
-def tiny_pattern(s, name, cx, cy, r, o):
-    """A place's own sign (leaf, heart, star, stripes) in its colour, for the little plates."""
-    base, mark = ROOM_COLOURS[name]
-    kind = ROOMS[name][1]
-    if kind == "leaves":
-        s.shape(leaf_path(cx, cy, r, rot=10), mark, sw=o)
-    elif kind == "hearts":
-        s.shape(heart_path(cx, cy, r * 0.8), mark, sw=o)
-    elif kind == "stars":
-        s.shape(star(cx, cy, r, r * 0.45), mark, sw=o)
-    else:
-        for i in (-1, 0, 1):
-            s.shape(rect(cx + i * r * 0.6 - r * 0.18, cy - r * 0.8, cx + i * r * 0.6 + r * 0.18, cy + r * 0.8), mark, sw=o * 0.6)
-
-
 # --- the sideboard the ketchup stands in -----------------------------------------------------------
 
 SIDEBOARD = (220, 250)          # units; floor at 250, its doors from y 22
@@ -480,9 +465,6 @@ def tattoo_frame(s, o):
     for i in range(5):
         s.fill(heart_path(34 + i * 33, 250, 5), TONES["pink_dk"], op=0.8)
     s.path(el(100, 140, 66, 102), stroke=lt(TONES["lilac"], 0.3), sw=o * 0.6)
-
-
-SNAKE_BANDS = 8
 
 
 def figure(s, o, snake=None, dress=(TONES["sky"], TONES["sky_dk"]), arm=True):
