@@ -158,9 +158,8 @@ def room_pantrydoor():
 SHELF_Y = 222
 COUNTER_Y = 662
 CARD_CLOSED = placed("cocktail1")
-CARD_OPEN = placed("cocktail2")
+CARD_OPEN = placed("cocktailcard")
 CARD_FLAP = placed("openlid")
-CARD_CLOSE = placed("closecocktail")
 JAR_RACK = placed("Roompantry_masonjar")
 PAPER_ROLL = placed("kitpaper1")
 PAPER_OUT = placed("kitpaper2")
@@ -324,40 +323,42 @@ def room_pantry():
     b = Svg(box=box_of(*CARD_CLOSED))
     card_front(b, *box_of(*CARD_CLOSED), 4)
     save(b, "card_closed", "Roompantry")
+    # The card opened, in its zoom panel: the card large, its cover folded back at the left.
     x0, y0, w, h = box_of(*CARD_OPEN)
     b = Svg(box=(x0, y0, w, h))
-    b.fill(rr(x0 + 8, y0 + 8, w - 8, h - 8, 8), SHADOW, op=0.2)
-    b.shape(rr(x0, y0, w, h, 8), "#f6d6dc", sw=4)
-    b.line([(x0 + 44, y0 + 6), (x0 + 44, y0 + h - 6)], c="#e8b7c2", sw=4)
-    b.path(rr(x0 + 52, y0 + 20, w - 66, h - 40, 6), stroke=CHERRY, sw=2.5)
-    save(b, "card_open", "Roompantry")
+    b.fill(rr(x0 + 14, y0 + 14, w - 14, h - 14, 16), SHADOW, op=0.25)
+    b.shape(rr(x0, y0, w - 8, h - 8, 16), b.two("#f6d6dc", "#e8b7c2", x0, y0, x0 + w, y0 + h, 0.7), sw=5)
+    b.path(rr(x0 + 16, y0 + 16, w - 40, h - 40, 10), stroke=CHERRY, sw=3)
+    for i in range(6):
+        b.fill(el(x0 + 40 + i * 108, y0 + 32, 6), CHERRY, op=0.7)
+    save(b, "card_open", None)
     fx0, fy0, fw, fh = box_of(*CARD_FLAP)
     b = Svg(box=(fx0, fy0, fw, fh))
-    b.shape(rr(fx0 + 6, fy0 + 6, fw - 12, fh - 12, 12), b.two(CHERRY, CHERRY_DK, fx0, fy0, fx0 + fw, fy0 + fh, 0.64), sw=4)
-    b.path(rr(fx0 + 18, fy0 + 18, fw - 36, fh - 36, 8), stroke="#f6d6dc", sw=3)
+    b.shape(rr(fx0 + 6, fy0 + 6, fw - 12, fh - 12, 18), b.two(CHERRY, CHERRY_DK, fx0, fy0, fx0 + fw, fy0 + fh, 0.64), sw=5)
+    b.path(rr(fx0 + 26, fy0 + 26, fw - 52, fh - 52, 12), stroke="#f6d6dc", sw=4)
     cx, cy = fx0 + fw / 2, fy0 + fh / 2
-    b.shape(el(cx, cy - 6, 44, 44), b.two(STEEL, STEEL_DK, cx - 44, cy - 50, cx + 44, cy + 38, 0.6), sw=4)
-    for i in range(12):
-        a = math.radians(i * 30)
-        b.line([(cx + math.cos(a) * 34, cy - 6 + math.sin(a) * 34), (cx + math.cos(a) * 42, cy - 6 + math.sin(a) * 42)], c=STEEL_DK, sw=3)
-    b.shape(rr(cx - 26, cy + 46, 52, 22, 10), CREAM, sw=3)
-    b.line([(cx - 8, cy + 62), (cx, cy + 52), (cx + 8, cy + 62)], sw=3)
-    save(b, "card_flap", "Roompantry")
+    # a cocktail shaker's cap on the flap, and a tab to lift it by
+    b.shape(el(cx, cy - 20, 96, 96), b.two(STEEL, STEEL_DK, cx - 96, cy - 116, cx + 96, cy + 76, 0.6), sw=5)
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        b.line([(cx + math.cos(a) * 76, cy - 20 + math.sin(a) * 76), (cx + math.cos(a) * 90, cy - 20 + math.sin(a) * 90)], c=STEEL_DK, sw=4)
+    b.shape(el(cx, cy - 20, 40), CHERRY, sw=4)
+    b.fill(el(cx - 12, cy - 32, 10), "#ffffff", op=0.7)
+    b.curve(f"M{fm(cx)},{fm(cy - 60)} q8,-30 34,-40", c=WOOD_DK, sw=5)
+    b.shape(rr(cx - 60, cy + 110, 120, 44, 20), CREAM, sw=4)
+    b.line([(cx - 16, cy + 142), (cx, cy + 124), (cx + 16, cy + 142)], sw=5)
+    save(b, "card_flap", None)
+    # Under the flap, eight glasses in two rows of four, every cherry whole and large.
     b = Svg(box=(fx0, fy0, fw, fh))
-    b.shape(rr(fx0 + 6, fy0 + 6, fw - 12, fh - 12, 10), "#fffaf2", sw=4)
+    b.shape(rr(fx0 + 6, fy0 + 6, fw - 12, fh - 12, 16), "#fffaf2", sw=5)
     counts = [CU_CHERRIES[btn] for btn in orders("cut")]
+    k = 2.3
     for i, n in enumerate(counts):
-        gx = fx0 + 45 + 46 * (i % 4)
-        gy = fy0 + fh / 2 + (-36 if i < 4 else 44)
-        cherry_glass(b, gx, gy, 1.0, n, 2.8)
-    b.line([(fx0 + 20, fy0 + fh / 2 + 4), (fx0 + fw - 20, fy0 + fh / 2 + 4)], c="#f1d6b8", sw=3)
-    save(b, "card_page", "Roompantry")
-    b = Svg(box=box_of(*CARD_CLOSE))
-    cx, cy = vc(CARD_CLOSE[0])
-    b.shape(el(cx, cy, 30), b.two(CREAM, "#eadcc4", cx - 30, cy - 30, cx + 30, cy + 30, 0.6), sw=4)
-    b.line([(cx - 11, cy - 11), (cx + 11, cy + 11)], c=CHERRY_DK, sw=6)
-    b.line([(cx + 11, cy - 11), (cx - 11, cy + 11)], c=CHERRY_DK, sw=6)
-    save(b, "card_close", "Roompantry")
+        gx = fx0 + fw / 2 + (i % 4 - 1.5) * 122
+        gy = fy0 + fh / 2 + (-92 if i < 4 else 128)
+        cherry_glass(b, gx, gy, k, n, 4)
+    b.line([(fx0 + 30, fy0 + fh / 2 + 16), (fx0 + fw - 30, fy0 + fh / 2 + 16)], c="#f1d6b8", sw=4)
+    save(b, "card_page", None)
     # the kitchen paper, rolled and pulled out with its print
     b = Svg(box=box_of(*PAPER_ROLL))
     px, py = vc(PAPER_ROLL[0])
@@ -549,8 +550,7 @@ def wiring():
     pictures = {
         "pandoor1": "pantry_door_closed", "panlock": "pantry_lock", "unlock3": "pantry_lock_open",
         "pandoor2": "pantry_door_open", "panknob": "pantry_knob", "topantry": "pantry_way_in",
-        "cocktail1": "card_closed", "cocktail2": "card_open", "openlid": "card_flap", "lidpage": "card_page",
-        "closecocktail": "card_close", "kitpaper1": "paper_roll", "kitpaper2": "paper_out",
+        "cocktail1": "card_closed", "kitpaper1": "paper_roll", "kitpaper2": "paper_out",
         "cutdoor1": "cutdoor_closed", "cutdoor2": "cutdoor_open", "cutlock": "cutdoor_lock", "unlock5": "cutdoor_lock_open",
         "geteye": "pantry_eye", "liddoor1": "liddoor_closed", "liddoor2": "liddoor_open", "lidlock": "liddoor_lock",
         "unlock4": "liddoor_lock_open", "getlips": "pantry_lips", "butterlid": "butter_cover",
@@ -560,6 +560,12 @@ def wiring():
     }
     for obj, pic in pictures.items():
         w[obj] = fitted(obj, pic)
+    # the cocktail card's zoom panel: the card, its flap or page, its close control
+    w["cocktail2"] = {"sprite": "panel_dim"}
+    w["cocktailcard"] = {"sprite": "card_open", "size": CARD_OPEN[1]}
+    w["openlid"] = {"sprite": "card_flap", "size": CARD_FLAP[1]}
+    w["lidpage"] = {"sprite": "card_page", "size": CARD_FLAP[1]}
+    w["closecocktail"] = {"sprite": "btn_close", "size": (100, 100)}
     # the butter's cover moves between two places: only its picture and size are set
     w["butterlid"] = {"sprite": "butter_cover", "size": BUTTER_LID[1]}
     w["Roompantrydoor"] = {"sprite": "roompantrydoor"}
