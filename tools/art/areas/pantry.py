@@ -96,19 +96,17 @@ PANLOCK = placed("panlock")
 TOPANTRY = placed("topantry")
 
 
-def pantry_shelves(s, x0, y0, x1, y1, k, o):
-    """A glimpse of the pantry's shelves through the doorway."""
-    s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), PLANK_DK)
-    s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), s.lin([(0, "#fff3d6", 0.5), (1, "#3a2216", 0.25)], x0, y0, x1, y1))
-    shelves = [y0 + (y1 - y0) * f for f in (0.28, 0.52, 0.76)]
-    colours = ["#e9a0a6", MUSTARD, OLIVE, "#f29b52", "#bba6dd"]
-    for j, y in enumerate(shelves):
-        n = 4
-        for i in range(n):
-            cx = x0 + (x1 - x0) * (i + 0.5) / n
-            jar(s, cx, y, 40 * k, 58 * k, o * 0.7, fill=colours[(i + j) % len(colours)])
-        s.shape(rr(x0 - 4, y, x1 - x0 + 8, 12 * k, 3), s.two(WOOD_LT, WOOD, 0, y, 0, y + 12 * k, 0.5), sw=o * 0.8)
-    s.fill(poly((x0, y1 - 30 * k), (x1, y1 - 30 * k), (x1, y1), (x0, y1)), FLOOR)
+def pantry_glimpse(s, x0, y0, x1, y1, o):
+    """The pantry through its doorway, as the pantry itself is drawn: its shelf with the card,
+    the jar rack and the paper, the cupboard of the cut and lid doors, the counter with the
+    butter and the bowl, and the cabinets under it, all shut and small, inside the opening."""
+    k = (x1 - x0) / W
+    top = y1 - 880 * k
+    oo = o / k * 0.7
+    s.g(f"translate({fm(x0)},{fm(top)}) scale({fm(k)})")
+    pantry_furniture(s, (y0 - top) / k, oo, small=True)
+    s.end()
+    s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), s.lin([(0, "#fff3d6", 0.2), (1, "#3a2216", 0.25)], x0, y0, x1, y1))
 
 
 def room_pantrydoor():
@@ -120,7 +118,7 @@ def room_pantrydoor():
     kfloor(s, 790, k=2.2)
     (x0, y0, w, h) = box_of(*PANDOOR)
     casing(s, x0, y0, w, h, 5, 22)
-    pantry_shelves(s, x0, y0, x0 + w, y0 + h, 1.4, 5)
+    pantry_glimpse(s, x0, y0, x0 + w, y0 + h, 5)
     s.fill(poly((x0, y0), (x0 + w, y0), (x0 + w, y0 + h), (x0, y0 + h)), "#2f2520", op=0.55)
     save(s, "roompantrydoor", "Roompantrydoor")
     d = Svg(box=(x0, y0, w, h))
@@ -149,7 +147,8 @@ def room_pantrydoor():
         save(b, name, "Roompantrydoor")
     tx0, ty0, tw, th = box_of(*TOPANTRY)
     d = Svg(box=(tx0, ty0, tw, th))
-    pantry_shelves(d, tx0, ty0, tx0 + tw, ty0 + th, 1.4, 5)
+    # the same glimpse as the doorway behind the shut door, seen where the door no longer hides it
+    pantry_glimpse(d, x0, y0, x0 + w, y0 + h, 5)
     d.fill(poly((tx0, ty0), (tx0 + tw, ty0), (tx0 + tw, ty0 + th), (tx0, ty0 + th)), d.rad(tx0 + tw / 2, ty0 + th * 0.3, th * 0.7, [(0, "#fff1c0", 0.25), (1, "#fff1c0", 0)]))
     save(d, "pantry_way_in", "Roompantrydoor")
 
@@ -286,10 +285,12 @@ def card_front(s, x0, y0, w, h, o):
     s.curve(f"M{fm(cx + 34)},{fm(y0 + 121)} q4,-16 16,-20", c=WOOD_DK, sw=o * 0.7)
 
 
-def room_pantry():
-    s = Svg()
-    plank_wall(s, 0, 880)
-    s.fill(poly((0, 880), (W, 880), (W, H), (0, H)), FLOOR)
+def pantry_furniture(s, wall_top, o, small=False):
+    """The pantry's wall and furniture in its own view's units. Small, through the pantry
+    door, it also draws shut what the pantry has as objects of their own: the card, the paper
+    roll, the cupboard doors and the cabinet doors."""
+    plank_wall(s, wall_top, 880)
+    s.fill(poly((0, 880), (W, 880), (W, max(H, 920)), (0, max(H, 920))), FLOOR)
     s.line([(0, 880), (W, 880)], sw=3.5)
     shelf(s, 8, 712, SHELF_Y, 4)
     jx0, jy0, jw, jh = box_of(*JAR_RACK)
@@ -313,11 +314,28 @@ def room_pantry():
     for pos, size in (CABI1, CABI2):
         x0, y0, w, h = box_of(pos, size)
         cupboard_inside(s, x0, y0, w, h, 4)
+    # the open shelf between them: a few bottles of oil and vinegar at its back, the floor
+    # of it clear (the way back lies over it)
     s.fill(rr(252, 702, 216, 166, 6), "#6d5240")
-    s.shape(rr(268, 724, 86, 70, 12), s.two("#e6cca6", "#cdb083", 268, 724, 354, 794, 0.6), sw=3.5)
-    s.shape(rr(366, 724, 86, 70, 12), s.two("#e6cca6", "#cdb083", 366, 724, 452, 794, 0.6), sw=3.5)
-    for x in (288, 310, 332, 386, 408, 430):
-        s.line([(x, 728), (x, 790)], c="#cdb083", sw=2.5)
+    for i, (c, h_) in enumerate(((OLIVE, 74), ("#f3c350", 64), ("#b9574f", 80), (OLIVE, 60), ("#f3c350", 70))):
+        bx = 280 + i * 40
+        s.shape(rr(bx - 12, 790 - h_, 24, h_, 8), s.two(lt(c, 0.15), c, bx - 12, 0, bx + 12, 0, 0.6), sw=3)
+        s.shape(rr(bx - 5, 790 - h_ - 16, 10, 18, 3), dk(c, 0.3), sw=2.5)
+    s.line([(256, 792), (464, 792)], c="#8a6a52", sw=4)
+    if small:
+        card_front(s, *box_of(*CARD_CLOSED), o)
+        paper_roll(s, *vc(PAPER_ROLL[0]), o)
+        for pos, size in (CUT_DOOR, LID_DOOR):
+            door_panel(s, *box_of(pos, size), o)
+        for pos, size in (CABI1, CABI2):
+            door_panel(s, *box_of(pos, size), o, base=TEAL, dark=TEAL_DK)
+        bcx = vc(BUTTER_LID[0])[0]
+        butter_cover(s, bcx, vc((0, -153.7))[1], o)
+
+
+def room_pantry():
+    s = Svg()
+    pantry_furniture(s, 0, 4)
     save(s, "roompantry", "Roompantry")
     # the cocktail card
     b = Svg(box=box_of(*CARD_CLOSED))
