@@ -155,7 +155,7 @@ def kwall(s, y0, y1, x0=0, x1=W):
            s.lin([(0, "#fff8e6", 0.6), (0.55, "#fff8e6", 0), (1, "#b98c62", 0.14)], x0, y0, x1, y1))
 
 
-def tiles(s, x0, y0, x1, y1, t):
+def tiles(s, x0, y0, x1, y1, t, o=3):
     """Square tiles, cream with every other one teal, and their grout."""
     s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), TILE)
     j = 0
@@ -172,16 +172,16 @@ def tiles(s, x0, y0, x1, y1, t):
         j += 1
     x = x0
     while x <= x1:
-        s.line([(x, y0), (x, y1)], c="#ffffff", sw=max(1.5, t * 0.06), op=0.8)
+        s.line([(x, y0), (x, y1)], c="#ffffff", sw=max(o * 0.45, t * 0.06), op=0.8)
         x += t
     y = y0
     while y <= y1:
-        s.line([(x0, y), (x1, y)], c="#ffffff", sw=max(1.5, t * 0.06), op=0.8)
+        s.line([(x0, y), (x1, y)], c="#ffffff", sw=max(o * 0.45, t * 0.06), op=0.8)
         y += t
-    s.path(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), stroke=OL, sw=3)
+    s.path(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), stroke=OL, sw=o)
 
 
-def kfloor(s, y0, k=1.0, vx=360, y1=H):
+def kfloor(s, y0, k=1.0, vx=360, y1=H, o=3.5):
     """A chequered floor of cream and teal tiles running away towards the wall."""
     s.fill(poly((0, y0), (W, y0), (W, y1), (0, y1)), CREAM)
     n, tw = 14, 60 * k
@@ -196,15 +196,7 @@ def kfloor(s, y0, k=1.0, vx=360, y1=H):
                 s.fill(poly((x_at(i, ya), ya), (x_at(i + 1, ya), ya), (x_at(i + 1, yb), yb), (x_at(i, yb), yb)), TEAL)
     s.fill(poly((0, y0), (W, y0), (W, y1), (0, y1)),
            s.lin([(0, "#fff1c8", 0.2), (0.5, "#fff1c8", 0), (1, "#3a2216", 0.18)], 0, y0, W, y1))
-    s.line([(-4, y0), (W + 4, y0)], sw=3.5)
-
-
-def kitchen_shell(s, floor_y, k=1.0, beam_on=True):
-    if beam_on:
-        beam(s, k=min(k, 1.3))
-    kwall(s, 34 if beam_on else 0, floor_y)
-    baseboard(s, floor_y, k=k)
-    kfloor(s, floor_y, k=k)
+    s.line([(-4, y0), (W + 4, y0)], sw=o)
 
 
 # --- the fridge: a rounded teal fridge, 484 x 776 units ------------------------------------------
@@ -834,32 +826,76 @@ def counter(s, o):
     s.shape(rr(180, 466, 336, 22, 5), s.two(WOOD_LT, WOOD, 0, 466, 0, 488, 0.5), sw=o)
 
 
-def room_kitchen():
-    s = Svg()
-    kitchen_shell(s, FLOOR_Y)
-    tiles(s, 188, 290, 508, 466, 22)
-    window(s, 540, 96, 150, 170, 3.5)
-    pans(s, 3.5)
+def mini_boxes():
+    """Where the kitchen wall shows the fridge's and the pantry door's padlocks: each where its
+    close-up has it, scaled to where that close-up's fridge or door stands on the wall.
+    Returns {drawing: (view box, the drawing's transform (x, y, k), the lock's middle)}."""
+    from art.areas import pantry
+    fx, fy, fk = FRIDGE_W
+    lx, ly = vc(FRIDGE_LOCK[0])
+    lw, lh = FRIDGE_LOCK[1]
+    fridge = ((fx + (lx - lw / 2 - FRIDGE_C[0]) * fk, fy + (ly - lh / 2 - FRIDGE_C[1]) * fk, lw * fk, lh * fk),
+              (fx - FRIDGE_C[0] * fk, fy - FRIDGE_C[1] * fk, fk), (lx, ly))
+    dx0, dy0, dw, dh = sbox(*pantry.PANDOOR)
+    px0, py0, pw, ph = PANTRY_W
+    k = pw / dw
+    lx, ly = vc(pantry.PANLOCK[0])
+    lw, lh = pantry.PANLOCK[1]
+    door = ((px0 + (lx - lw / 2 - dx0) * k, py0 + (ly - lh / 2 - dy0) * k, lw * k, lh * k),
+            (px0 - dx0 * k, py0 - dy0 * k, k), (lx, ly))
+    return {"fridge_lock_mini": fridge, "fridge_lock_open_mini": fridge, "pantry_lock_mini": door, "pantry_lock_open_mini": door}
+
+
+# The small padlocks' objects and their drawings, shut and open.
+MINI_OBJECTS = {"fridgelockmini": "fridge_lock_mini", "unlock2mini": "fridge_lock_open_mini",
+                "panlockmini": "pantry_lock_mini", "unlock3mini": "pantry_lock_open_mini"}
+
+
+def wall_minis():
+    from art.areas import pantry
+    for name, (box, (x, y, k), (lx, ly)) in mini_boxes().items():
+        m = Svg(box=box)
+        m.g(f"translate({fm(x)},{fm(y)}) scale({fm(k)})")
+        if name.startswith("fridge"):
+            fridge_padlock(m, lx, ly + 21, "open" in name)
+        else:
+            pantry.pantry_padlock(m, lx, ly, "open" in name)
+        m.end()
+        save(m, name, "Roomkitchen")
+
+
+def kitchen_wall(s, o=3.5):
+    """The kitchen wall in its own units, o its outlines: the view itself, and, zoomed, the
+    backdrop of each close-up, so that what stands beside a close-up's furniture is what
+    stands beside it on the wall."""
+    r = o / 3.5
+    beam(s)
+    kwall(s, 34, FLOOR_Y)
+    baseboard(s, FLOOR_Y)
+    kfloor(s, FLOOR_Y, o=o)
+    tiles(s, 188, 290, 508, 466, 22, o=3 * r)
+    window(s, 540, 96, 150, 170, o)
+    pans(s, o)
     x, y, k = ART_MINI
-    art_frame(s, x + 5, y + 5, 150, 110, 3, 5)
+    art_frame(s, x + 5, y + 5, 150, 110, 3 * r, 5)
     x, y, k = CAB_W
     unit(s, x, y, k)
-    cabinet_unit(s, 3.5 / k)
+    cabinet_unit(s, o / k)
     s.end()
     # the cabinet's letters and tins, seen small, and the rail under it
     s.g(f"translate({fm(x - CAB_C[0] * k)},{fm(y - CAB_C[1] * k)}) scale({fm(k)})")
-    tin_ledges(s, 3.5 / k)
-    tins_at_rest(s, 3.5 / k)
+    tin_ledges(s, o / k)
+    tins_at_rest(s, o / k)
     s.end()
-    utensil_rail(s, k, 3, ox=x - CAB_C[0] * k, oy=y - CAB_C[1] * k)
-    counter(s, 3.5)
+    utensil_rail(s, k, 3 * r, ox=x - CAB_C[0] * k, oy=y - CAB_C[1] * k)
+    counter(s, o)
     x, y, k = STOVE_W
     unit(s, x, y, k)
-    stove_unit(s, 3.5 / k)
+    stove_unit(s, o / k)
     s.end()
     x, y, k = FRIDGE_W
     unit(s, x, y, k)
-    fridge_unit(s, 3.5 / k)
+    fridge_unit(s, o / k)
     s.end()
     x, y, k = LIGHT_W
     s.g(f"translate({fm(x - 190 * k)},{fm(y - 60 * k)}) scale({fm(k)})")
@@ -867,11 +903,31 @@ def room_kitchen():
     s.end()
     # the pendant over the switches, hung from the ceiling beam on its cord
     lx, ly = x + (LAMP_AT[0] - 190) * k, y + (LAMP_AT[1] - 60) * k - 24
-    lamp_cord(s, lx, 30, ly - 38 * 0.42, 0.6, 3)
-    wall_lamp(s, lx, ly, 0.42, 3)
+    lamp_cord(s, lx, 30, ly - 38 * 0.42, 0.6, 3 * r)
+    wall_lamp(s, lx, ly, 0.42, 3 * r)
     x0, y0, w, h = PANTRY_W
-    casing(s, x0, y0, w, h, 3.5, 12)
-    pantry_door_leaf(s, x0, y0, w, h, 3.5, k=w / 380)
+    casing(s, x0, y0, w, h, o, 12)
+    pantry_door_leaf(s, x0, y0, w, h, o, k=w / 380)
+
+
+def zoomed_wall(s, wall_at, view_at, zoom):
+    """The kitchen wall behind a close-up: the wall's point wall_at drawn at view_at, zoom
+    times as large, its outlines as thick as the close-up's own."""
+    x0, y0 = view_at[0] - wall_at[0] * zoom, view_at[1] - wall_at[1] * zoom
+    # where the close-up reaches past the wall's left edge: more of the same wall and floor
+    floor_y = y0 + FLOOR_Y * zoom
+    if x0 > 0:
+        kwall(s, 0, floor_y, 0, x0 + 2)
+        s.fill(poly((0, floor_y), (x0 + 2, floor_y), (x0 + 2, H), (0, H)), CREAM)
+        s.line([(-4, floor_y), (x0 + 2, floor_y)], sw=4.5)
+    s.g(f"translate({fm(x0)},{fm(y0)}) scale({fm(zoom)})")
+    kitchen_wall(s, 4.5 / zoom)
+    s.end()
+
+
+def room_kitchen():
+    s = Svg()
+    kitchen_wall(s)
     save(s, "roomkitchen", "Roomkitchen")
     for n, clean in ((1, False), (2, True)):
         m = Svg(box=(21, 296, 160, 120))
@@ -923,9 +979,7 @@ def fridge_padlock(s, cx, cy, open_):
 
 def room_fridge():
     s = Svg()
-    kitchen_shell(s, 806, k=2.2, beam_on=False)
-    tiles(s, 0, 300, 118, 806, 54)
-    tiles(s, 602, 300, W, 806, 54)
+    zoomed_wall(s, FRIDGE_W[:2], FRIDGE_C, 1 / FRIDGE_W[2])
     unit(s, FRIDGE_C[0], FRIDGE_C[1], 1.0)
     fridge_body(s, 4.5)
     s.end()
@@ -981,8 +1035,7 @@ def oven_sprite(name):
 
 def room_oven():
     s = Svg()
-    kitchen_shell(s, 790, k=2.2, beam_on=False)
-    tiles(s, 0, 0, W, 790, 60)
+    zoomed_wall(s, STOVE_W[:2], STOVE_C, 1 / STOVE_W[2])
     unit(s, STOVE_C[0], STOVE_C[1], 1.0)
     stove_body(s, 4.5)
     lamp_dot(s, LAMP_U[0], LAMP_U[1], 26, 4.5)
@@ -1080,10 +1133,9 @@ NOZZLE = placed("vacnozzle")[1]
 
 def room_kitart():
     s = Svg()
-    kitchen_shell(s, 780, k=2.4, beam_on=False)
-    tiles(s, 0, 660, W, 780, 60)
-    s.shape(rr(-10, 640, 740, 24, 6), s.two(WOOD_LT, WOOD, 0, 640, 0, 664, 0.5), sw=4.5)
     x0, y0, w, h = ART_PIC
+    # the wall's picture frame (26, 301, 150 x 110 inside) is this close-up's picture
+    zoomed_wall(s, (ART_MINI[0] + 5, ART_MINI[1] + 5), (x0, y0), w / 150)
     art_frame(s, x0, y0, w, h, 5, 20)
     art_picture(s, x0, y0, w, h, 4.5)
     s.path(poly((x0, y0), (x0 + w, y0), (x0 + w, y0 + h), (x0, y0 + h)), stroke=OL, sw=5)
@@ -1156,6 +1208,7 @@ def build():
     room_oven()
     room_kitart()
     room_kitlight()
+    wall_minis()
 
 
 # --- wiring ------------------------------------------------------------------------------------------
@@ -1176,6 +1229,10 @@ def tap_at(box):
 def wiring():
     w = {}
     w["Roomkitchen"] = {"sprite": "roomkitchen"}
+    boxes = mini_boxes()
+    for obj, drawing in MINI_OBJECTS.items():
+        pos, size = scene_of(boxes[drawing][0])
+        w[obj] = {"sprite": drawing, "pos": pos, "size": size}
     for n in (1, 2):
         w[f"kitartmini{n}"] = drawn(f"kitartmini{n}")
     x, y, k = CAB_W

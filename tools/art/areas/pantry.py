@@ -109,6 +109,14 @@ def pantry_glimpse(s, x0, y0, x1, y1, o):
     s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), s.lin([(0, "#fff3d6", 0.2), (1, "#3a2216", 0.25)], x0, y0, x1, y1))
 
 
+def pantry_padlock(s, cx, cy, open_):
+    """The pantry door's padlock on its hasp, its three letter windows blank."""
+    s.shape(rr(cx - 10, cy - 50, 20, 22, 4), STEEL_DK, sw=3)
+    padlock(s, cx, cy + 20, 1.1, 4.5, open_, windows=())
+    for i in range(3):
+        s.shape(rr(cx - 27 + i * 19, cy + 18, 16, 20, 3), CREAM, sw=2.5)
+
+
 def room_pantrydoor():
     s = Svg()
     s.fill(poly((0, 0), (W, 0), (W, 790), (0, 790)), KA["wall"])
@@ -139,11 +147,7 @@ def room_pantrydoor():
     save(b, "pantry_knob", "Roompantrydoor")
     for name, open_ in (("pantry_lock", False), ("pantry_lock_open", True)):
         b = Svg(box=box_of(*PANLOCK))
-        cx, cy = vc(PANLOCK[0])
-        b.shape(rr(cx - 10, cy - 50, 20, 22, 4), STEEL_DK, sw=3)
-        padlock(b, cx, cy + 20, 1.1, 4.5, open_, windows=())
-        for i in range(3):
-            b.shape(rr(cx - 27 + i * 19, cy + 18, 16, 20, 3), CREAM, sw=2.5)
+        pantry_padlock(b, *vc(PANLOCK[0]), open_)
         save(b, name, "Roompantrydoor")
     tx0, ty0, tw, th = box_of(*TOPANTRY)
     d = Svg(box=(tx0, ty0, tw, th))
