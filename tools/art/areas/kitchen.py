@@ -403,7 +403,9 @@ def tray_drawing(s, cx, cy, w, h, o):
 # --- the cabinet: open shelves on the wall, 660 x 430 units ---------------------------------------
 CAB_C = (30, 40)
 CAB_W = (200, 66, 0.36)
-MUG_XS = [120 + 80 * i for i in range(7)]          # the seven mugs' middles (close-up)
+# The seven mugs' middles (close-up), far enough apart that a handle pointing right and the
+# next mug's pointing left never meet: whose handle is whose is the clue.
+MUG_XS = [96 + 88 * i for i in range(7)]
 MUG_Y = 160
 # The six tins at rest (scene positions) and the letters behind them (close-up view points).
 TIN_REST = [(-185.4985, 124.4986), (-102, 124.5), (-20, 124.5), (49, 127), (117, 129), (185, 129.5)]
@@ -450,7 +452,7 @@ def mug(s, cx, by, k, o, handle_left):
     x0 = cx - w / 2
     side = -1 if handle_left else 1
     hx = cx + side * w / 2
-    d = f"M{fm(hx)},{fm(by - h * 0.78)} C{fm(hx + side * 22 * k)},{fm(by - h * 0.8)} {fm(hx + side * 22 * k)},{fm(by - h * 0.22)} {fm(hx)},{fm(by - h * 0.26)}"
+    d = f"M{fm(hx)},{fm(by - h * 0.78)} C{fm(hx + side * 16 * k)},{fm(by - h * 0.8)} {fm(hx + side * 16 * k)},{fm(by - h * 0.22)} {fm(hx)},{fm(by - h * 0.26)}"
     s.curve(d, c=OL, sw=9 * k + 2 * o)
     s.curve(d, c=TOMATO, sw=9 * k)
     s.fill(el(cx + 4 * k, by, w * 0.55, 5 * k), SHADOW, op=0.2)
@@ -505,7 +507,7 @@ def cabinet_unit(s, o, mugs=True):
     s.shape(poly((22, fy), (638, fy), (638, 408), (22, 408)), s.two(WOOD_LT, WOOD, 0, fy, 0, 408, 0.5), sw=o * 0.7)
     if mugs:
         for x, left in zip(MUG_XS, light_order()):
-            mug(s, x - CAB_C[0], MUG_Y + 40 - CAB_C[1], 1.0, o, left)
+            mug(s, x - CAB_C[0], MUG_Y + 40 - CAB_C[1], 0.92, o, left)
 
 
 # The kitchen wall's tiles begin at y 290, the cabinet's foot at 66 + 430 * 0.36: in the
