@@ -294,8 +294,9 @@ def pantry_furniture(s, wall_top, o, small=False):
     door, it also draws shut what the pantry has as objects of their own: the card, the paper
     roll, the cupboard doors and the cabinet doors."""
     plank_wall(s, wall_top, 880)
-    s.fill(poly((0, 880), (W, 880), (W, max(H, 920)), (0, max(H, 920))), FLOOR)
-    s.line([(0, 880), (W, 880)], sw=3.5)
+    if not small:  # through the door the pantry's floor is the doorway's sill
+        s.fill(poly((0, 880), (W, 880), (W, H), (0, H)), FLOOR)
+        s.line([(0, 880), (W, 880)], sw=3.5)
     shelf(s, 8, 712, SHELF_Y, 4)
     jx0, jy0, jw, jh = box_of(*JAR_RACK)
     jar_rack(s, jx0 + 4, jy0 + 10, jw - 8, jh - 10, 3, shapes=[LI_SHAPES[v] for v in puzzle_target("LI")], k=0.5)
