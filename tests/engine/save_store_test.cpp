@@ -82,6 +82,9 @@ public:
         if (take(Fault::Remove)) return fail(error, "unlink: Permission denied");
         return real_->remove(p, error);
     }
+    bool listFolder(const fs::path& dir, const std::function<void(std::string_view, EntryKind)>& each, std::string& error) override {
+        return real_->listFolder(dir, each, error);
+    }
 
 private:
     static bool fail(std::string& error, const char* why) {
