@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -579,6 +581,27 @@ const char* kindNameOf(Kind kind) {
 
 ParseResult parse(std::string_view text) {
     return readInto<ParseResult>([&](ParseResult& r) { r.value = TreeParser(text).document(); });
+}
+
+PairFault readPair(const Node& v, float& x, float& y, int* badIndex) {
+    if (!v.isArray() || v.array.size() != 2 || !v.array[0].isNumber() || !v.array[1].isNumber()) return PairFault::NotAPair;
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(v.array[std::size_t(i)].number) <= double(std::numeric_limits<float>::max())) continue;
+        if (badIndex) *badIndex = i;
+        return PairFault::OutOfRange;
+    }
+    x = float(v.array[0].number);
+    y = float(v.array[1].number);
+    return PairFault::None;
+}
+
+std::string pairFaultText(PairFault fault) {
+    switch (fault) {
+        case PairFault::None: return {};
+        case PairFault::NotAPair: return "needs [x, y]";
+        case PairFault::OutOfRange: return "needs [x, y] of numbers from -3.4e38 to 3.4e38";
+    }
+    return {};
 }
 
 std::string quote(std::string_view s) {

@@ -145,6 +145,14 @@ struct DocumentResult {
 // Takes the text over: the document's strings are read in place in it.
 DocumentResult parseDocument(std::string text);
 
+// An [x, y] pair as scene and save files write positions and sizes: two numbers that a float
+// holds. A larger one (1e39) is no place in the house, and would become infinite.
+enum class PairFault { None, NotAPair, OutOfRange };
+// x and y are set only when the pair is good; `badIndex`, if given, is set to the element out of range.
+PairFault readPair(const Node& v, float& x, float& y, int* badIndex = nullptr);
+// What readPair refused, after the key or field that holds the pair: "needs [x, y] ...".
+std::string pairFaultText(PairFault fault);
+
 // Serialisation for the save file (plain JSON, no comments).
 std::string quote(std::string_view s);
 // A value as compact JSON, for members the save file carries without knowing them.
