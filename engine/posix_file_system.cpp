@@ -77,15 +77,15 @@ std::string kindOf(mode_t mode) {
     return "not a regular file";
 }
 
-// A save is a regular file of bounded size; reading anything else could block for ever (a
-// FIFO) or never end (/dev/zero).
+// A save or a data file is a regular file of bounded size; reading anything else could block
+// for ever (a FIFO) or never end (/dev/zero).
 bool readable(const struct stat& st, std::size_t maxBytes, std::string& error) {
     if (!S_ISREG(st.st_mode)) {
         error = "it is " + kindOf(st.st_mode) + ", not a file";
         return false;
     }
     if (std::uintmax_t(st.st_size) > maxBytes) {
-        error = "it is " + std::to_string(st.st_size) + " bytes, more than a save can be (" + std::to_string(maxBytes) + ")";
+        error = "it is " + std::to_string(st.st_size) + " bytes, more than such a file can be (" + std::to_string(maxBytes) + ")";
         return false;
     }
     return true;
@@ -132,7 +132,7 @@ public:
         // was opened; O_NONBLOCK keeps a FIFO that appeared in between from holding the open.
         struct stat st;
         if (::stat(p.c_str(), &st) != 0) {
-            error = failure("stat");
+            error = std::strerror(errno);  // "No such file or directory" says it all
             return std::nullopt;
         }
         if (!readable(st, maxBytes, error)) return std::nullopt;
