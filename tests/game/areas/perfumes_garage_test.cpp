@@ -153,6 +153,33 @@ TEST_F(PerfumesGarageTest, AWrongSprayLosesTheOrderOrStartsItAgainAndOneRightOrd
     }
 }
 
+// Fair: from every state that sprays can leave before the solve (none to five steps
+// matched, with the figure healed or only healed afterwards), one right order opens the
+// drawer; and no single perfume sprayed again and again ever does.
+TEST_F(PerfumesGarageTest, OneRightOrderOpensFromEveryStateAndNoSinglePerfumeDoes) {
+    const char* order[] = {"redper", "greenper", "blueper", "greenper", "purper", "blueper"};
+    for (bool healedLate : {false, true}) {
+        for (std::size_t matched = 0; matched < 6; ++matched) {
+            SCOPED_TRACE(std::to_string(matched) + (healedLate ? " sprays before the healing" : " steps matched"));
+            newGame();
+            if (!healedLate) gm_->setKey("Gothealed");
+            enter("Roomperfume");
+            for (std::size_t k = 0; k < matched; ++k) spray(order[k]);
+            if (healedLate) gm_->setKey("Gothealed");
+            sprayTheOrder();
+            EXPECT_TRUE(gm_->has("Gotperfume"));
+        }
+    }
+    for (const char* perfume : {"redper", "greenper", "blueper", "purper"}) {
+        SCOPED_TRACE(perfume);
+        newGame();
+        gm_->setKey("Gothealed");
+        enter("Roomperfume");
+        for (int i = 0; i < 12; ++i) spray(perfume);
+        EXPECT_FALSE(gm_->has("Gotperfume"));
+    }
+}
+
 // Solved, the first perfume no longer starts the order but clears it; a whole order after
 // that opens the drawer again.
 TEST_F(PerfumesGarageTest, SolvedTheOrderOpensAgainOnlyAfterAClearingSpray) {
