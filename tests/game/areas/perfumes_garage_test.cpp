@@ -16,10 +16,6 @@ using gametest::Rule;
 
 class PerfumesGarageTest : public gametest::AreaTest {
 protected:
-    void expectAt(const char* name, float x, float y) {
-        EXPECT_NEAR(object(name).localPosition().x, x, 0.01f) << name;
-        EXPECT_NEAR(object(name).localPosition().y, y, 0.01f) << name;
-    }
     std::vector<bool> steps() const {
         return {gm_->ps1, gm_->ps2, gm_->ps3, gm_->ps4, gm_->ps5, gm_->ps6};
     }
