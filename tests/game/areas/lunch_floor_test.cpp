@@ -16,10 +16,6 @@ using gametest::Rule;
 
 class LunchFloorTest : public gametest::AreaTest {
 protected:
-    void expectAt(const char* name, float x, float y) {
-        EXPECT_NEAR(object(name).localPosition().x, x, 0.01f) << name;
-        EXPECT_NEAR(object(name).localPosition().y, y, 0.01f) << name;
-    }
     // The ketchup in the bar, selected, at the plate.
     void giveKetchup() {
         gm_->setKey("Gotketchup");

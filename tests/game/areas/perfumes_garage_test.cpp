@@ -16,10 +16,6 @@ using gametest::Rule;
 
 class PerfumesGarageTest : public gametest::AreaTest {
 protected:
-    void expectAt(const char* name, float x, float y) {
-        EXPECT_NEAR(object(name).localPosition().x, x, 0.01f) << name;
-        EXPECT_NEAR(object(name).localPosition().y, y, 0.01f) << name;
-    }
     std::vector<bool> steps() const {
         return {gm_->ps1, gm_->ps2, gm_->ps3, gm_->ps4, gm_->ps5, gm_->ps6};
     }
@@ -150,6 +146,33 @@ TEST_F(PerfumesGarageTest, AWrongSprayLosesTheOrderOrStartsItAgainAndOneRightOrd
         EXPECT_FALSE(gm_->has("Gotperfume"));
         sprayTheOrder();
         EXPECT_TRUE(gm_->has("Gotperfume"));
+    }
+}
+
+// Fair: from every state that sprays can leave before the solve (none to five steps
+// matched, with the figure healed or only healed afterwards), one right order opens the
+// drawer; and no single perfume sprayed again and again ever does.
+TEST_F(PerfumesGarageTest, OneRightOrderOpensFromEveryStateAndNoSinglePerfumeDoes) {
+    const char* order[] = {"redper", "greenper", "blueper", "greenper", "purper", "blueper"};
+    for (bool healedLate : {false, true}) {
+        for (std::size_t matched = 0; matched < 6; ++matched) {
+            SCOPED_TRACE(std::to_string(matched) + (healedLate ? " sprays before the healing" : " steps matched"));
+            newGame();
+            if (!healedLate) gm_->setKey("Gothealed");
+            enter("Roomperfume");
+            for (std::size_t k = 0; k < matched; ++k) spray(order[k]);
+            if (healedLate) gm_->setKey("Gothealed");
+            sprayTheOrder();
+            EXPECT_TRUE(gm_->has("Gotperfume"));
+        }
+    }
+    for (const char* perfume : {"redper", "greenper", "blueper", "purper"}) {
+        SCOPED_TRACE(perfume);
+        newGame();
+        gm_->setKey("Gothealed");
+        enter("Roomperfume");
+        for (int i = 0; i < 12; ++i) spray(perfume);
+        EXPECT_FALSE(gm_->has("Gotperfume"));
     }
 }
 
