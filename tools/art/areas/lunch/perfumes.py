@@ -6,7 +6,8 @@ car's closed trunk (`Roomtrunk`), the wide view towards the cabin
 corner's teddy once the bandage is on."""
 from art.kit import *  # noqa: F401,F403
 from art.areas.lunch.pieces import *  # noqa: F401,F403
-from art.areas.bedroom.pieces import bed_closeup, teddy, DADO as BED_DADO
+from art.areas.bedroom.pieces import bed_closeup, bed_wall, teddy, DADO as BED_DADO
+from art.areas.bedroom.walls import SHELF as BELL_SHELF
 from art.areas.bedroom import closeups as bed_closeups
 
 save = saver("lunch")
@@ -79,6 +80,22 @@ def roomperfume():
            lambda m: item_picture(m, "driver", PF_DRIVER[0] + 85, PF_DRIVER[1] + 48, 110, O))
     sprite("perfume_match", "Roomperfume", PF_MATCH,
            lambda m: item_picture(m, "match", PF_MATCH[0] + 65, PF_MATCH[1] + 48, 100, O))
+
+
+def bell_perfumes():
+    """The perfumes small on the bell wall's shelf, over the wall's own shelf: the same back
+    board and the same four bottles as the close-up, on the wall's own paper."""
+    x0, x1, y = BELL_SHELF
+    k = (x1 - x0) / 640.0
+    box = (x0, y - 136, x1 - x0, 136)
+    m = Svg(box=box)
+    bed_wall(m, 30, BED_DADO)
+    top = y - (PF_SHELF_Y - PF_BOARD_Y) * k
+    m.fill(rr(x0 + 6, top + 4, x1 - x0 - 4, y - top, 4), SHADOW, op=0.14)
+    m.shape(rr(x0 + 2, top, x1 - x0 - 4, y - top + 2, 4), m.two(WOOD_LT, WOOD, x0, top, x1, y, 0.7), sw=O * 0.8)
+    for kind, cx in zip(PERFUMES, PF_X):
+        perfume(m, kind, x0 + (cx - 40 - 10) * k, y - 1, 140 * k, O * 0.6)
+    save(m, "bell_perfumes", "Roombell")
 
 
 def orange(s, cx, cy, r, o):
@@ -301,6 +318,7 @@ def heal_sprites():
 
 def build():
     roomperfume()
+    bell_perfumes()
     roomfront()
     roomtrunk()
     roomwide()
@@ -311,6 +329,7 @@ def build():
 def wiring():
     w = {}
     w["Roomperfume"] = {"sprite": "roomperfume"}
+    w["perfumesmini"] = drawn("bell_perfumes")
     # the perfumes hop in their clips from where the scene puts them: only picture and size
     for kind, obj in zip(PERFUMES, ("redper", "greenper", "blueper", "purper")):
         w[obj] = {"sprite": f"perfume_{kind}", "size": PF_BOX}
