@@ -9,7 +9,7 @@ five bottle caps on it, read from the puzzle data, each cap its colour and its o
 its place written under it; the lock's dial pictures carry the same emblems."""
 from art.kit import *  # noqa: F401,F403
 from art.areas.lunch.pieces import *  # noqa: F401,F403
-from art.areas.lunch.walls import numeral_glyph
+from art.areas.bedroom.pieces import letter
 
 save = saver("lunch")
 O = 4
@@ -210,7 +210,7 @@ def trash_caps():
         cx = 64 + i * 88
         bottle_cap(s, CR_COLOURS[v], cx, 236, 36, 4)
         s.shape(el(cx, 326, 20), CREAM, sw=2.5)
-        numeral_glyph(s, str(i + 1), cx, 326, 22, c=INK, sw=3.6)
+        letter(s, str(i + 1), cx, 326, 22, c=INK, sw=3.6)
     save(s, "trash_caps", None)
 
 

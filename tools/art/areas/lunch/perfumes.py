@@ -61,10 +61,8 @@ def roomperfume():
     s.shape(rr((x0 + x1) / 2 - 30, dy + dh + 30, 60, 14, 7), BRASS, sw=O * 0.7)
     save(s, "roomperfume", "Roomperfume")
     for kind, cx in zip(PERFUMES, PF_X):
-        box = (cx - PF_BOX[0] / 2, PF_SHELF_Y - PF_BOX[1] + 4, PF_BOX[0], PF_BOX[1])
-        sprite(f"perfume_{kind}", "Roomperfume", box, lambda m, kind=kind, cx=cx: perfume(m, kind, cx - 8, PF_SHELF_Y, 150, O))
-        sprite(f"perfume_{kind}_spray", "Roomperfume", box, lambda m, kind=kind, cx=cx: (
-            perfume(m, kind, cx - 8, PF_SHELF_Y, 150, O), spray_mist(m, cx - 14, PF_SHELF_Y - 150 + 10, 16, LU["per_" + kind])))
+        box = (cx - PF_BOX[0] / 2, PF_SHELF_Y - PF_BOX[1], PF_BOX[0], PF_BOX[1])
+        sprite(f"perfume_{kind}", "Roomperfume", box, lambda m, kind=kind, cx=cx: perfume(m, kind, cx - 10, PF_SHELF_Y - 2, 140, O))
     # the orange's box is its own: the handler slides it along the board
     m = Svg(box=(0, 0) + ORANGE)
     orange(m, ORANGE[0] / 2, ORANGE[1] - 34, 30, O)

@@ -10,6 +10,7 @@ import math
 from art.kit import *  # noqa: F401,F403
 from art.areas.elevator_car import striped, gingham
 from art.areas.kitchen import item_picture  # noqa: F401
+from art.areas.bedroom.pieces import at, rect  # noqa: F401
 
 LU = ACCENTS["lunch"]
 WALLC, WALL_STC, LOW, LOW_DK = LU["wall"], LU["wall_st"], LU["low"], LU["low_dk"]
@@ -20,14 +21,6 @@ KETCHUP, MUSTARD, BUN, BUN_DK = LU["ketchup"], LU["mustard"], LU["bun"], LU["bun
 CAPS = LU["caps"]
 WHITE_T = TONES["white"]
 DADO = 600          # the dado rail of every lunch-floor wall, as the elevator's open door shows it
-
-
-def at(s, x, y, k):
-    s.g(f"translate({fm(x)},{fm(y)}) scale({fm(k)})")
-
-
-def rect(x0, y0, x1, y1):
-    return poly((x0, y0), (x1, y0), (x1, y1), (x0, y1))
 
 
 # --- the walls -------------------------------------------------------------------------------------
@@ -307,8 +300,7 @@ def chair_lid_up(s, o):
 def chair_lock(s, o, open_=False):
     x0, y0, x1, y1 = CH_LOCK
     cx = (x0 + x1) / 2
-    padlock(s, cx, (y0 + y1) / 2 + 14, 1.15, o, open_=open_,
-            windows=() if open_ else ())
+    padlock(s, cx, (y0 + y1) / 2 + 14, 1.15, o, open_=open_)
     # five little coloured windows, one per dial of the lock
     if not open_:
         for i in range(5):
@@ -554,7 +546,6 @@ def perfume(s, kind, cx, base, h, o):
     s.shape(rr(cx - 6 * k, neck_y - 40 * k, 12 * k, 16 * k, 4 * k), BRASS_DK, sw=o * 0.7)
     s.curve(f"M{fm(cx + 12 * k)},{fm(neck_y - 20 * k)} C{fm(cx + 34 * k)},{fm(neck_y - 22 * k)} {fm(cx + 40 * k)},{fm(neck_y - 4 * k)} {fm(cx + 44 * k)},{fm(neck_y + 10 * k)}",
             c=OL, sw=o * 0.8)
-    s.tube(f"M{fm(cx + 44 * k)},{fm(neck_y + 10 * k)} L{fm(cx + 44 * k)},{fm(neck_y + 12 * k)}", 1, OL, sw=o * 0.1)
     s.shape(el(cx + 46 * k, neck_y + 22 * k, 11 * k, 13 * k), s.two(TONES["rose"], TONES["rose_dk"], cx + 35 * k, 0, cx + 57 * k, 0, 0.55), sw=o * 0.8)
     s.shine(f"M{fm(cx - 16 * k)},{fm(base - h * 0.42)} L{fm(cx - 16 * k)},{fm(base - h * 0.2)}", sw=o * 1.1, op=0.7)
 

@@ -9,7 +9,8 @@ numeral over its bottle, and each bottle its own shape as well as its colour."""
 from art.kit import *  # noqa: F401,F403
 from art.areas.lunch.pieces import *  # noqa: F401,F403
 from art.areas.living.third_fourth_walls import elevator_front
-from art.screens.dials import GLYPHS
+from art.areas.bedroom.pieces import letter
+from art.areas.bedroom.closeups import vbox
 
 save = saver("lunch")
 O = 4
@@ -35,24 +36,6 @@ def spray_order():
         low = step.lower()
         names.append(next(p for p in PERFUMES if low.startswith(p[:3])))
     return names
-
-
-def numeral_glyph(s, ch, cx, cy, h, c=INK, sw=None):
-    """A numeral in the dial pictures' strokes, h tall, centred on (cx, cy)."""
-    k = h / 14.0
-    for stroke in GLYPHS[ch]:
-        s.line([(cx + (x - 5) * k, cy + (y - 7) * k) for x, y in stroke], c=c, sw=sw or h * 0.14)
-
-
-def vbox(at_xy, k, x0, y0, x1, y1):
-    return (at_xy[0] + x0 * k, at_xy[1] + y0 * k, (x1 - x0) * k, (y1 - y0) * k)
-
-
-def zoomed(s, furniture, wall_xy, view_xy, k, **kw):
-    """A wall's things drawn again in a close-up: wall point wall_xy lands on view_xy."""
-    at(s, view_xy[0] - wall_xy[0] * k, view_xy[1] - wall_xy[1] * k, k)
-    furniture(s, O / k, **kw)
-    s.end()
 
 
 # --- where the car lets the player out ---------------------------------------------------------
@@ -136,7 +119,8 @@ def spice_jar(s, o, open_=False):
     s.outline(rr(cx - 40, base - 96, 80, 96, 14), sw=o)
     s.shine(f"M{fm(cx - 30)},{fm(base - 84)} L{fm(cx - 30)},{fm(base - 24)}", sw=o, op=0.7)
     if open_:
-        s.shape(rr(cx + 8, base - 130, 44, 16, 5), s.two(WOOD_LT, WOOD, 0, base - 130, 0, base - 114, 0.5), sw=o * 0.8)
+        # the lid taken off, lying on the shelf against the jar
+        s.shape(rr(cx + 22, base - 20, 50, 20, 6), s.two(WOOD_LT, WOOD, 0, base - 20, 0, base, 0.5), sw=o * 0.8)
     else:
         s.shape(rr(cx - 46, base - 118, 92, 26, 7), s.two(WOOD_LT, WOOD, 0, base - 118, 0, base - 92, 0.5), sw=o)
         s.shape(rr(cx - 12, base - 130, 24, 14, 5), WOOD_DK, sw=o * 0.7)
@@ -144,11 +128,11 @@ def spice_jar(s, o, open_=False):
 
 def spice_lock(s, o, open_=False):
     x, y, w, h = SPICE_LOCK
-    padlock(s, x + w / 2, y + h / 2 + 8, 0.9, o, open_=open_)
+    padlock(s, x + w / 2, y + 58, 0.75, o, open_=open_)
     if not open_:
         for i, shape_ in enumerate(("heart", "star", "circle")):
-            cx, cy = x + w / 2 - 16 + i * 16, y + h / 2 + 14
-            s.shape(el(cx, cy, 6), CREAM, sw=o * 0.4)
+            cx, cy = x + w / 2 - 14 + i * 14, y + 66
+            s.shape(el(cx, cy, 5), CREAM, sw=o * 0.4)
 
 
 def roomcart():
@@ -269,7 +253,7 @@ def paper(s, o, back):
         cx = x + 48 + col * 70
         top = y + 86 + row * 96
         s.shape(el(cx, top + 10, 13), CREAM, sw=o * 0.5)
-        numeral_glyph(s, str(i + 1), cx, top + 10, 16, c=INK, sw=2.6)
+        letter(s, str(i + 1), cx, top + 10, 16, c=INK, sw=2.6)
         perfume(s, kind, cx - 4, top + 90, 66, o * 0.55)
         if col < 2:
             s.line([(cx + 28, top + 54), (cx + 40, top + 54)], c=PAPER_DK, sw=3)
