@@ -122,14 +122,18 @@ def car_face(s, o, back=False):
     s.shape("M170,296 C190,170 240,120 300,116 L420,116 C480,120 530,170 550,296 Z", CAR_LT, sw=o)
     s.shape("M196,290 C214,190 256,146 306,142 L414,142 C464,146 506,190 524,290 Z", s.lin([(0, GLASS, 1), (1, "#bfe0e6", 1)], 0, 142, 0, 290), sw=o * 0.8)
     s.fill("M230,280 C242,210 266,176 300,164 L280,280 Z", WHITE, op=0.45)
+    # the cream stripe that runs along the car's sides, across its face under the glass
+    s.fill("M56,520 L664,520 L663,540 L57,540 Z", CREAM)
+    s.path("M56,520 L664,520 M57,540 L663,540", stroke=OL, sw=o * 0.5)
     if back:
         # the trunk's lid area is the sprite; the body shows two red lamps and the plate
         for lx in (104, 616):
             s.shape(rr(lx - 26, 400, 52, 90, 18), TONES["red"], sw=o)
             s.fill(rr(lx - 18, 410, 18, 30, 8), "#f7a39c")
-        s.shape(rr(290, 690, 140, 40, 6), CREAM, sw=o * 0.8)
-        for i in range(4):
-            s.line([(310 + i * 30, 700), (310 + i * 30, 720)], c=INK, sw=4)
+        # the same number plate as on the car's front
+        s.shape(rr(300, 690, 120, 36, 6), CREAM, sw=o * 0.8)
+        for i in range(3):
+            s.line([(326 + i * 34, 700), (326 + i * 34, 716)], c=INK, sw=4)
     else:
         for lx in (120, 600):
             s.shape(el(lx, 440, 52), CHROME, sw=o)
