@@ -8,6 +8,7 @@
 
 #include "engine/components.hpp"
 #include "engine/engine.hpp"
+#include "game/title/localize_text.hpp"
 #include "tests/game/played_scene.hpp"
 
 namespace {
@@ -173,3 +174,28 @@ TEST_F(HintPanelTest, TheAdControlStartsTheRewardedAdAndTheButtonsTheirHandlers)
     EXPECT_EQ(clickTargets("hintclose"), std::vector<std::string>{"GameManager.Pushhintclose"});
     EXPECT_EQ(object("hintadbtn").parent(), &object("hinttop"));
 }
+
+namespace {
+
+// The pages of the puzzles built so far (the living room, the kitchen, the pantry, the
+// bathroom and the elevator, pages 1 to 19 as docs/puzzles.md lists them) are written in
+// both languages: a nudge and an answer, neither the placeholder that promises them later.
+TEST_F(HintPanelTest, EveryPageOfABuiltPuzzleIsWritten) {
+    const std::vector<std::string> kPlaceholders = {"coming in a later update", "これからのアップデート",
+                                                    "will come together with the hint", "ヒントといっしょに"};
+    for (int k = 1; k <= 19; ++k) {
+        for (const char* part : {"body", "answer"}) {
+            std::string name = pageName(kFirstSet, k) + part;
+            SCOPED_TRACE(name);
+            auto* text = object(name).get<game::LocalizeText>();
+            ASSERT_NE(text, nullptr);
+            for (const std::string* words : {&text->m_text_en, &text->m_text_jp}) {
+                EXPECT_FALSE(words->empty());
+                for (const std::string& placeholder : kPlaceholders)
+                    EXPECT_EQ(words->find(placeholder), std::string::npos) << *words;
+            }
+        }
+    }
+}
+
+}  // namespace
