@@ -1,10 +1,6 @@
 #include "platform/headless/dead_ends.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -14,6 +10,7 @@
 #include "engine/log.hpp"
 #include "platform/headless/headless_session.hpp"
 #include "platform/headless/scene_queries.hpp"
+#include "platform/headless/temp_save_dir.hpp"
 #include "platform/headless/view_checks.hpp"
 
 namespace platform::harness {
@@ -207,32 +204,13 @@ void judge(const House& house, const std::map<std::size_t, Opened>& views, DeadE
     });
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/maple-dead-ends-XXXXXX";
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
 DeadEnds deadEnds(const AppOptions& options, const std::string& scene) {
     auto cannot = [](std::string why) { return DeadEnds{{{"", 0, "the dead-end check " + why}}, {}}; };
-    TempFolder learnt, played;
-    if (learnt.path().empty() || played.path().empty())
-        return cannot(std::string("cannot make a save folder: ") + std::strerror(errno));
+    TempSaveDir learnt, played;
+    for (const TempSaveDir* dir : {&learnt, &played})
+        if (dir->path().empty()) return cannot(dir->error());
     HeadlessSession learning(options, learnt.path());
     if (!learning.start(scene)) return cannot("cannot start scene " + scene);
     learning.frames(1);  // the scene's start-up
