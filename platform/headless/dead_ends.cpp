@@ -230,6 +230,8 @@ DeadEnds deadEnds(const AppOptions& options, const std::string& scene) {
 
     DeadEnds out;
     judge(house, views, out);
+    house.forEachView([&](const SceneObject&) { ++out.views; });
+    out.opened = static_cast<int>(views.size());
     return out;
 }
 
@@ -248,7 +250,8 @@ int runDeadEndCheck(const AppOptions& options) {
         for (const engine::SceneProblem& w : found.warnings) std::cerr << w.file << ":" << w.line << ": warning: " << w.message << "\n";
         problems += static_cast<int>(found.problems.size());
         std::cout << name << ": " << found.problems.size() << " dead end(s), " << found.warnings.size()
-                  << " left for unfinished areas\n";
+                  << " left for unfinished areas; " << found.opened << " of " << found.views
+                  << " views opened by a control and looked at\n";
     }
     return problems ? 1 : 0;
 }

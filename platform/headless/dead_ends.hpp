@@ -23,6 +23,8 @@ struct DeadEnds {
     // Dead ends of blockout views marked "wayBackLater" (their areas still have to build their
     // way back), and marks that are no longer needed.
     std::vector<engine::SceneProblem> warnings;
+    int views = 0;   // in the scene
+    int opened = 0;  // of those, opened by a control of the scene and looked at
 };
 
 // The dead ends of one scene; none for a scene without views.
