@@ -207,7 +207,7 @@ void judge(const House& house, const std::map<std::size_t, Opened>& views, DeadE
 }  // namespace
 
 DeadEnds deadEnds(const AppOptions& options, const std::string& scene) {
-    auto cannot = [](std::string why) { return DeadEnds{{{"", 0, "the dead-end check " + why}}, {}}; };
+    auto cannot = [&](std::string why) { return DeadEnds{{{scene, 0, "the dead-end check " + why}}, {}}; };
     TempSaveDir learnt, played;
     for (const TempSaveDir* dir : {&learnt, &played})
         if (dir->path().empty()) return cannot(dir->error());
@@ -247,7 +247,8 @@ int runDeadEndCheck(const AppOptions& options) {
     for (const std::string& name : loader.sceneNames()) {
         harness::DeadEnds found = harness::deadEnds(options, name);
         for (const engine::SceneProblem& p : found.problems) std::cerr << p.str() << "\n";
-        for (const engine::SceneProblem& w : found.warnings) std::cerr << w.file << ":" << w.line << ": warning: " << w.message << "\n";
+        for (const engine::SceneProblem& w : found.warnings)
+            std::cerr << w.file << ":" << w.line << ": warning: " << w.message << "\n";
         problems += static_cast<int>(found.problems.size());
         std::cout << name << ": " << found.problems.size() << " dead end(s), " << found.warnings.size()
                   << " left for unfinished areas; " << found.opened << " of " << found.views
