@@ -162,26 +162,39 @@ TEST(PressOrderData, EachBadOrderIsReportedAtItsLine) {
     }
 }
 
-// The house's own press orders go through the scene check like any scene data: a bad entry
-// stops the scene with the file and line.
+// The house's own press orders go through the scene check like any scene data: a bad entry,
+// an unfair one as much as one naming no lock, stops the scene with the file and line.
 TEST(PressOrderData, TheSceneCheckRefusesABadOrderWithItsFileAndLine) {
-    char tmpl[] = "/tmp/maple-press-XXXXXX";
-    fs::path root = mkdtemp(tmpl);
-    fs::create_directories(root / "scenes" / "T");
-    fs::create_directories(root / "assets");
-    std::ofstream(root / "scenes" / "T" / "puzzles.json")
-        << "{\"objects\": [\n  {\"name\": \"Puzzles\", \"components\": [{\"type\": \"PressOrders\", \"orders\": {\n"
-           "    \"attic\": [\"A\", \"B\"]\n  }}]}\n]}\n";
-    engine::SceneLoader loader(root / "scenes", root / "assets");
-    std::vector<engine::SceneProblem> problems;
-    EXPECT_EQ(loader.load(nullptr, "T", problems), nullptr);
-    fs::remove_all(root);
-    auto it = std::ranges::find_if(problems, [](const engine::SceneProblem& p) {
-        return p.message.find("no press-order lock named 'attic'") != std::string::npos;
-    });
-    ASSERT_NE(it, problems.end());
-    EXPECT_EQ(it->file, "scenes/T/puzzles.json");
-    EXPECT_EQ(it->line, 3);
+    struct Entry {
+        std::string line;
+        std::string says;
+    };
+    const Entry kEntries[] = {
+        {R"("attic": ["A", "B"])", "no press-order lock named 'attic'"},
+        {R"("lights": ["L", "R", "R", "R", "R", "R", "R"])",
+         "the order of press-order lock 'lights' can be found without its clue: it presses 'R' 6 times in a row"},
+        {R"("lights": ["L", "L", "R", "L", "R", "R", "L"])", "the order of press-order lock 'lights' can be missed"},
+    };
+    for (const Entry& entry : kEntries) {
+        SCOPED_TRACE(entry.line);
+        char tmpl[] = "/tmp/maple-press-XXXXXX";
+        fs::path root = mkdtemp(tmpl);
+        fs::create_directories(root / "scenes" / "T");
+        fs::create_directories(root / "assets");
+        std::ofstream(root / "scenes" / "T" / "puzzles.json")
+            << "{\"objects\": [\n  {\"name\": \"Puzzles\", \"components\": [{\"type\": \"PressOrders\", \"orders\": {\n"
+               "    " << entry.line << "\n  }}]}\n]}\n";
+        engine::SceneLoader loader(root / "scenes", root / "assets");
+        std::vector<engine::SceneProblem> problems;
+        EXPECT_EQ(loader.load(nullptr, "T", problems), nullptr);
+        fs::remove_all(root);
+        auto it = std::ranges::find_if(problems, [&](const engine::SceneProblem& p) {
+            return p.message.find(entry.says) != std::string::npos;
+        });
+        ASSERT_NE(it, problems.end()) << (problems.empty() ? "no problem" : problems[0].message);
+        EXPECT_EQ(it->file, "scenes/T/puzzles.json");
+        EXPECT_EQ(it->line, 3);
+    }
 }
 
 TEST(PressOrderData, NoOrdersFieldIsReported) {
