@@ -6,6 +6,8 @@
 #include <cstring>
 #include <type_traits>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
@@ -581,12 +583,46 @@ ParseResult parse(std::string_view text) {
     return readInto<ParseResult>([&](ParseResult& r) { r.value = TreeParser(text).document(); });
 }
 
-std::string quote(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() + 2);
+namespace {
+
+// How many bytes from s[0] begin a UTF-8 sequence that goes wrong before it ends: the lead
+// byte and every continuation byte that could still have been part of a valid sequence.
+// Together they stand for one U+FFFD; the byte that broke the sequence is read again.
+std::size_t brokenSequenceLength(std::string_view s) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char b = byte(0);
+    if (b < 0xC2 || b > 0xF4) return 1;
+    std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    unsigned char low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+    std::size_t i = 1;
+    for (; i < len && i < s.size(); ++i) {
+        unsigned char c = byte(i);
+        if (c < low || c > high) break;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return i;
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view s) {
     out += '"';
-    for (char ch : s) {
+    for (std::size_t i = 0; i < s.size();) {
+        char ch = s[i];
         unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 0x80) {
+            if (std::size_t n = utf8SequenceLength(s.substr(i))) {
+                out.append(s.data() + i, n);
+                i += n;
+            } else {
+                out += "\xEF\xBF\xBD";
+                i += brokenSequenceLength(s.substr(i));
+            }
+            continue;
+        }
+        ++i;
         switch (ch) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -606,7 +642,70 @@ std::string quote(std::string_view s) {
         }
     }
     out += '"';
+}
+
+std::string quote(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    appendQuoted(out, s);
     return out;
+}
+
+// The shortest digits that read back as d, laid out as JSON writers that keep floats apart
+// from integers do: plain up to 15 digits before the point and 4 zeros after it, otherwise
+// with an exponent of at least two digits.
+void appendFloat(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    if (std::signbit(d)) out += '-';
+    d = std::fabs(d);
+    if (d == 0) {
+        out += "0.0";
+        return;
+    }
+    char sci[40];
+    auto [end, ec] = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific);
+    if (ec != std::errc()) {
+        out += "null";
+        return;
+    }
+    std::string_view text(sci, std::size_t(end - sci));
+    std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (c != '.') digits += c;
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    const int k = int(digits.size());
+    const int n = exponent + 1;  // where the point goes, counted from the first digit
+    constexpr int kMinExp = -4, kMaxExp = 15;
+    if (k <= n && n <= kMaxExp) {
+        out += digits;
+        out.append(std::size_t(n - k), '0');
+        out += ".0";
+    } else if (0 < n && n <= kMaxExp) {
+        out.append(digits, 0, std::size_t(n));
+        out += '.';
+        out.append(digits, std::size_t(n));
+    } else if (kMinExp < n && n <= 0) {
+        out += "0.";
+        out.append(std::size_t(-n), '0');
+        out += digits;
+    } else {
+        out += digits[0];
+        if (k > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        int x = n - 1;
+        out += 'e';
+        out += x < 0 ? '-' : '+';
+        x = std::abs(x);
+        if (x < 10) out += '0';
+        out += std::to_string(x);
+    }
 }
 
 namespace {

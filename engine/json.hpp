@@ -146,7 +146,13 @@ struct DocumentResult {
 DocumentResult parseDocument(std::string text);
 
 // Serialisation for the save file (plain JSON, no comments).
+// A string in double quotes. Bytes that are not UTF-8 (a stray byte in a scene file's name)
+// are each written as U+FFFD, so that what is written always reads back.
 std::string quote(std::string_view s);
+void appendQuoted(std::string& out, std::string_view s);
+// A number that reads back as a float and as the same double: the shortest digits, always
+// with a fraction or an exponent ("300.0", "12.3", "1e-05", "1.5e+20"); null if not finite.
+void appendFloat(std::string& out, double d);
 // A value as compact JSON, for members the save file carries without knowing them.
 std::string write(const Value& v);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/json.hpp"
@@ -249,24 +248,21 @@ private:
 
     // Names are nearly always plain ASCII and written as they are; anything else (escapes,
     // and a stray invalid byte from a scene file, which must not stop the save) goes through
-    // the JSON library's own string writer.
+    // the JSON writer's own quoting.
     void string(std::string_view s) {
         bool plain = true;
         for (unsigned char c : s)
-            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
                 plain = false;
                 break;
             }
-        if (!plain) {
-            out_ += nlohmann::ordered_json(std::string(s)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-            return;
-        }
+        if (!plain) return ej::appendQuoted(out_, s);
         out_ += '"';
         out_ += s;
         out_ += '"';
     }
 
-    void number(float f) { out_ += nlohmann::ordered_json(tidyNumber(f)).dump(); }
+    void number(float f) { ej::appendFloat(out_, tidyNumber(f)); }
 
     std::string& out_;
     SceneTexts* known_;
