@@ -5,6 +5,8 @@
 #include <ctime>
 #include <variant>
 
+#include <unistd.h>
+
 #include "engine/log.hpp"
 #include "engine/save_document.hpp"
 
@@ -15,7 +17,7 @@ namespace {
 // the document and applies the changes handed to it in order, so that the main thread never
 // copies the whole document: a frame that sets a key hands over just that key.
 struct Change {
-    enum class Kind { Reset, RemoveFile, AddKey, SetState, ForgetState, ReplaceScene } kind;
+    enum class Kind { Reset, RemoveFile, AddKey, SetState, ReplaceScene } kind;
     std::string scene, name;  // name: the key, or the object
     ObjectState state;
     std::shared_ptr<const ObjectStates> states;  // for ReplaceScene
@@ -47,16 +49,6 @@ bool setState(SaveDocument& doc, std::string_view scene, std::string_view object
     return true;
 }
 
-bool forgetState(SaveDocument& doc, std::string_view scene, std::string_view object) {
-    auto s = doc.scenes.find(scene);
-    if (s == doc.scenes.end()) return false;
-    auto o = s->second.find(object);
-    if (o == s->second.end()) return false;
-    s->second.erase(o);
-    if (s->second.empty()) doc.scenes.erase(s);  // no scene with an empty map
-    return true;
-}
-
 bool replaceScene(SaveDocument& doc, std::string_view scene, ObjectStates states) {
     auto it = doc.scenes.find(scene);
     if (it == doc.scenes.end() ? states.empty() : it->second == states) return false;
@@ -75,7 +67,6 @@ void forgetTexts(SceneTexts& texts, const Change& c) {
     switch (c.kind) {
     case Change::Kind::AddKey: break;
     case Change::Kind::SetState:
-    case Change::Kind::ForgetState:
     case Change::Kind::ReplaceScene: texts.erase(c.scene); break;
     default: texts.clear(); break;
     }
@@ -87,7 +78,6 @@ void apply(SaveDocument& doc, const Change& c) {
     case Change::Kind::RemoveFile: doc = {}; break;
     case Change::Kind::AddKey: addKey(doc, c.name); break;
     case Change::Kind::SetState: setState(doc, c.scene, c.name, c.state); break;
-    case Change::Kind::ForgetState: forgetState(doc, c.scene, c.name); break;
     case Change::Kind::ReplaceScene: replaceScene(doc, c.scene, *c.states); break;
     }
 }
@@ -184,7 +174,7 @@ struct SaveStore::Impl {
 SaveStore::Impl::Impl(std::filesystem::path folder, std::shared_ptr<FileSystem> files)
     : dir(std::move(folder)),
       file(dir / kFileName),
-      temp(dir / (std::string(kFileName) + ".tmp")),
+      temp(dir / (std::string(kFileName) + "." + std::to_string(::getpid()) + ".tmp")),
       fs(files ? std::move(files) : std::shared_ptr<FileSystem>(makePosixFileSystem())),
       writer([this] { writerLoop(); }) {}
 
@@ -252,7 +242,15 @@ bool SaveStore::Impl::run(const ChangeList& job) {
 // disk is either the previous document or the new one, whole.
 bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
     std::string error;
-    if (!writeTemp(toJson(saved, writtenTexts), error)) return failBeforeReplace("writing " + temp.string(), error);
+    const std::string text = toJson(saved, writtenTexts);
+    // The next start would refuse a larger file and begin from nothing: the last file that
+    // fits stays instead, and the progress since is kept in memory.
+    if (text.size() > kMaxFileBytes) {
+        reportFailure("Could not save " + file.string() + ": the save would be larger than " +
+                      std::to_string(kMaxFileBytes) + " bytes, more than a save can be; the file on disk is left as it was");
+        return false;
+    }
+    if (!writeTemp(text, error)) return failBeforeReplace("writing " + temp.string(), error);
     if (!fs->rename(temp, file, error)) return failBeforeReplace("renaming " + temp.string() + " over it", error);
     if (!fs->syncDirectory(dir, error)) {
         reportFailure("Saved " + file.string() + " but syncing the folder " + dir.string() + " failed (" + error +
@@ -470,11 +468,6 @@ void SaveStore::setObjectState(std::string_view scene, std::string_view object, 
     if (!setState(impl_->doc, scene, object, state)) return;
     if (dropped) reportDroppedPosition(scene, object);
     impl_->record({Change::Kind::SetState, std::string(scene), std::string(object), state, nullptr, nullptr});
-}
-
-void SaveStore::forgetObjectState(std::string_view scene, std::string_view object) {
-    if (forgetState(impl_->doc, scene, object))
-        impl_->record({Change::Kind::ForgetState, std::string(scene), std::string(object), {}, nullptr, nullptr});
 }
 
 bool SaveStore::dirty() const {

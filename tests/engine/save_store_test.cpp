@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +142,7 @@ protected:
         return store;
     }
     fs::path file() const { return dir_ / SaveStore::kFileName; }
-    fs::path temp() const { return dir_ / "SaveFile.es3.tmp"; }
+    fs::path temp() const { return dir_ / ("SaveFile.es3." + std::to_string(::getpid()) + ".tmp"); }
     nlohmann::json onDisk() const { return nlohmann::json::parse(readText(file())); }
     std::vector<std::string> keysOnDisk() const { return onDisk().at("keys").get<std::vector<std::string>>(); }
 
@@ -220,8 +221,9 @@ TEST_F(SaveStoreTest, FileFollowsChangesHandedOverInPieces) {
     store->setKey("Gota");
     store->updateObjectStates("GameScene", {{"Door", {false, std::nullopt}}, {"Piece", {true, Vec2{1, 2}}}});
     store->commit();
+    store->setObjectState("GameScene", "Piece", {true, Vec2{3, 4}});
+    store->updateObjectStates("GameScene", {{"Door", {false, std::nullopt}}});
     store->setObjectState("GameScene", "Door", {true, std::nullopt});
-    store->forgetObjectState("GameScene", "Piece");
     store->setKey("Gotb");
     store->flush();
     nlohmann::json expected = {
@@ -237,7 +239,7 @@ TEST_F(SaveStoreTest, FileFollowsChangesHandedOverInPieces) {
     EXPECT_EQ(onDisk(), expected);
 
     // A scene whose last state goes is not written as an empty map.
-    store->forgetObjectState("TitleScene", "Logo");
+    store->updateObjectStates("TitleScene", {});
     store->flush();
     expected = {{"version", 1}, {"keys", {"Gotc"}}, {"scenes", nlohmann::json::object()}};
     EXPECT_EQ(onDisk(), expected);
@@ -267,9 +269,9 @@ TEST_F(SaveStoreTest, EveryWriteHoldsTheLatestStatesWhateverChangedBeforeIt) {
     expect({"Gota", "Gotb"},
            {{"GameScene", {{"Door", {{"active", true}}}, {"Piece", {{"active", true}, {"pos", {1, 2}}}}}}, {"TitleScene", title}},
            "a key after the state");
-    store->forgetObjectState("GameScene", "Piece");
+    store->updateObjectStates("GameScene", {{"Door", {true, std::nullopt}}});
     store->setKey("Gotc");
-    expect({"Gota", "Gotb", "Gotc"}, {{"GameScene", {{"Door", {{"active", true}}}}}, {"TitleScene", title}}, "a state forgotten");
+    expect({"Gota", "Gotb", "Gotc"}, {{"GameScene", {{"Door", {{"active", true}}}}}, {"TitleScene", title}}, "an object gone");
     store->updateObjectStates("TitleScene", {{"Logo", {false, Vec2{0, 300}}}});
     store->setKey("Gotd");
     expect({"Gota", "Gotb", "Gotc", "Gotd"},
@@ -499,6 +501,39 @@ TEST_F(SaveStoreTest, RepeatedFailureIsLoggedOnce) {
     store->flush();
     EXPECT_EQ(keysOnDisk().size(), 3u);
     EXPECT_TRUE(log_.contains("Saved " + file().string() + " again after 3 failed attempts"));
+}
+
+// The reader refuses a file larger than kMaxFileBytes, so the writer never makes one: a save
+// that would grow past it (a compact file near the limit, laid out again) fails loudly and
+// the last file that fits stays, readable at the next start.
+TEST_F(SaveStoreTest, SaveThatWouldPassTheReadLimitIsNotWritten) {
+    std::string compact = R"({"version":1,"scenes":{},"keys":[)";
+    std::size_t count = 0;
+    while (compact.size() + 20 < SaveStore::kMaxFileBytes) {
+        compact += (count ? ",\"Gotk" : "\"Gotk") + std::to_string(1000000 + count) + "\"";
+        ++count;
+    }
+    compact += "]}";
+    ASSERT_LE(compact.size(), SaveStore::kMaxFileBytes);
+    writeText(file(), compact);
+
+    auto store = openStore();
+    ASSERT_TRUE(errors().empty()) << errors()[0];
+    ASSERT_EQ(store->keys().size(), count);
+    store->setKey("Gotnew");
+    store->flush();
+    EXPECT_EQ(store->writesFailed(), 1u);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("larger than " + std::to_string(SaveStore::kMaxFileBytes) + " bytes"), std::string::npos)
+        << errors()[0];
+    EXPECT_NE(errors()[0].find(file().string()), std::string::npos) << errors()[0];
+    EXPECT_TRUE(store->keyExists("Gotnew"));
+    EXPECT_TRUE(readText(file()) == compact) << "the last good file is kept";
+    EXPECT_FALSE(fs::exists(temp()));
+
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->keys().size(), count);
+    EXPECT_TRUE(brokenCopies().empty());
 }
 
 // ---- A broken file is moved aside ----
