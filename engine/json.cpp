@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace engine::json {
 
@@ -147,6 +149,13 @@ protected:
 
     [[noreturn]] void fail(std::string message, int line) { throw Failure{std::move(message), line}; }
 
+    // A fault that spoils the value being read and nothing around it: with salvage_ the
+    // reading goes on and the value's builder marks it; the first fault of a value is kept.
+    void localFault(std::string message, int line) {
+        if (!salvage_) fail(std::move(message), line);
+        if (!pending_) pending_ = Failure{std::move(message), line};
+    }
+
     bool atEnd() const { return pos_ >= s_.size(); }
     char peek() const { return atEnd() ? '\0' : s_[pos_]; }
     bool atNumber() const {
@@ -235,6 +244,11 @@ protected:
             kind = Value::Kind::Bool;
         } else if (word("null")) {
             kind = Value::Kind::Null;
+        } else if (salvage_ && isWordChar(peek())) {
+            // A word where a value belongs (NaN, Infinity, undefined) spoils that value only.
+            localFault("expected a value, found " + found(), line_);
+            while (!atEnd() && isWordChar(s_[pos_])) ++pos_;
+            kind = Value::Kind::Null;
         } else {
             fail("expected a value, found " + found(), line_);
         }
@@ -268,8 +282,10 @@ protected:
         if (peek() != '"') fail("expected a key in double quotes, found " + found(), line_);
         int keyLine = line_;
         Key k = readKey();
-        if (int first = seen.firstLine(members, k))
-            fail("duplicate key '" + excerpt(k) + "' (first on line " + std::to_string(first) + ")", keyLine);
+        if (int first = seen.firstLine(members, k)) {
+            if (!salvage_) fail("duplicate key '" + excerpt(k) + "' (first on line " + std::to_string(first) + ")", keyLine);
+            duplicateOf_ = first;
+        }
         skipSpace();
         if (peek() != ':') fail("expected ':' after key '" + excerpt(k) + "', found " + found(), line_);
         ++pos_;
@@ -281,11 +297,16 @@ protected:
         std::size_t start = pos_;
         while (!atEnd() && isWordChar(s_[pos_])) ++pos_;
         std::string_view text = s_.substr(start, pos_ - start);
-        if (!validNumber(text)) fail("bad number '" + excerpt(text) + "'", line_);
+        if (!validNumber(text)) {
+            localFault("bad number '" + excerpt(text) + "'", line_);
+            return 0;
+        }
         double d = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-        if (ec != std::errc() || end != text.data() + text.size())
-            fail("number '" + excerpt(text) + "' is out of range", line_);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            localFault("number '" + excerpt(text) + "' is out of range", line_);
+            return 0;
+        }
         return d;
     }
 
@@ -310,10 +331,15 @@ protected:
             } else if (c < 0x20) {
                 char buf[64];
                 std::snprintf(buf, sizeof buf, "control character U+%04X in string; write it as an escape", c);
-                fail(buf, line_);
+                localFault(buf, line_);
+                out.copy(s_.data() + pos_, 1);
+                ++pos_;
             } else {
                 std::size_t n = utf8SequenceLength(s_.substr(pos_));
-                if (n == 0) fail("invalid UTF-8 in string", line_);
+                if (n == 0) {
+                    localFault("invalid UTF-8 in string", line_);
+                    n = 1;
+                }
                 out.copy(s_.data() + pos_, n);
                 pos_ += n;
             }
@@ -325,6 +351,9 @@ protected:
     std::size_t pos_ = 0;
     int line_ = 1;
     int depth_ = 0;
+    bool salvage_ = false;
+    std::optional<Failure> pending_;  // the local fault of the value being read
+    int duplicateOf_ = 0;             // the line of the first of the key just read, if it is a repeat
 
 private:
     static bool plainInString(char ch) {
@@ -448,13 +477,20 @@ private:
 class DocumentBuilder : Lexer {
 public:
     // Takes the text over; on a fault the document is left empty.
-    static void read(Document& doc, std::string text) {
+    static void read(Document& doc, std::string text, LocalFaults local) {
         *doc.text_ = std::move(text);
-        DocumentBuilder(doc).build();
+        DocumentBuilder builder(doc);
+        builder.salvage_ = local == LocalFaults::MarkTheValue;
+        builder.build();
     }
 
 private:
     explicit DocumentBuilder(Document& doc) : Lexer(*doc.text_), doc_(doc), text_(doc.text_->data()) {}
+
+    std::uint32_t markFault(std::string message) {
+        doc_.faults_.push_back(std::move(message));
+        return std::uint32_t(doc_.faults_.size());
+    }
 
     void build() {
         Node root = Lexer::document([&] { return value(); });
@@ -463,7 +499,17 @@ private:
 
 private:
     friend class Lexer;
-    Node value() { return readValue<Node>(*this); }
+    Node value() {
+        Node v = readValue<Node>(*this);
+        // Only a scalar can hold a local fault of its own: a list's or an object's went to
+        // the value inside it that has it.
+        if (pending_) {
+            v.fault = markFault(std::move(pending_->message));
+            v.kind = Value::Kind::Null;
+            pending_.reset();
+        }
+        return v;
+    }
 
     std::string_view stringValue() {
         char* begin = text_ + pos_ + 1;
@@ -481,7 +527,13 @@ private:
             '}',
             [&] {
                 std::string_view k = key(sofar(), seen, [&] { return stringValue(); });
+                std::optional<Failure> badName = std::exchange(pending_, std::nullopt);
+                int first = std::exchange(duplicateOf_, 0);
                 Node item = value();
+                if (badName)
+                    item.fault = markFault("its name: " + badName->message);
+                else if (first)
+                    item.fault = markFault("given twice (first on line " + std::to_string(first) + "); the first is kept");
                 seen.add(sofar(), k, item.line);
                 members_.push_back({k, item});
             },
@@ -557,8 +609,12 @@ Result readInto(Read read) {
 
 }  // namespace
 
-DocumentResult parseDocument(std::string text) {
-    return readInto<DocumentResult>([&](DocumentResult& r) { DocumentBuilder::read(r.document, std::move(text)); });
+DocumentResult parseDocument(std::string text, LocalFaults local) {
+    return readInto<DocumentResult>([&](DocumentResult& r) { DocumentBuilder::read(r.document, std::move(text), local); });
+}
+
+std::string_view Document::faultOf(const Node& v) const {
+    return v.fault == 0 || v.fault > faults_.size() ? std::string_view() : std::string_view(faults_[v.fault - 1]);
 }
 
 const Value* Value::find(std::string_view key) const {
@@ -767,14 +823,17 @@ std::string excerpt(std::string_view s, std::size_t max) {
         s = s.substr(0, (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80 ? max : lead);
     }
     std::string out;
-    for (char ch : s) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) {
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c >= 0x80 ? utf8SequenceLength(s.substr(i)) : 1;
+        if (c < 0x20 || c == 0x7F || n == 0) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02X", c);
             out += buf;
+            ++i;
         } else {
-            out += ch;
+            out.append(s.data() + i, n);
+            i += n;
         }
     }
     if (cut) out += "...";

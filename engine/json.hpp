@@ -105,6 +105,9 @@ struct Node : KindTests<Node> {
     Kind kind = Kind::Null;
     bool boolean = false;
     int line = 0;
+    // Read with LocalFaults::MarkTheValue: nonzero when this value could not be read (it is
+    // then null) or its name was given twice in its object; Document::faultOf says why.
+    std::uint32_t fault = 0;
     double number = 0;
     std::string_view string;
     Span<Node> array;
@@ -126,9 +129,12 @@ public:
     ~Document();
 
     const Node& root() const { return *root_; }
+    // Why a value is marked (empty if it is not): "number '1e400' is out of range".
+    std::string_view faultOf(const Node& v) const;
 
 private:
     friend class DocumentBuilder;
+    std::vector<std::string> faults_;
     std::unique_ptr<std::string> text_;  // on the heap, so that moving the document keeps its strings in place
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     std::size_t used_ = 0, room_ = 0;  // of the last block
@@ -142,8 +148,14 @@ struct DocumentResult {
     int line = 0;
 };
 
+// What a fault that spoils one value alone does: a number out of range or not a number
+// (1e400, NaN), a string with a raw control character or a byte that is not UTF-8, a name
+// given twice in one object. Scene files refuse the whole document; a save marks the value
+// (see Node::fault), so that its reader can drop that entry and keep every other one.
+enum class LocalFaults { FailTheDocument, MarkTheValue };
+
 // Takes the text over: the document's strings are read in place in it.
-DocumentResult parseDocument(std::string text);
+DocumentResult parseDocument(std::string text, LocalFaults local = LocalFaults::FailTheDocument);
 
 // Serialisation for the save file (plain JSON, no comments).
 // A string in double quotes. Bytes that are not UTF-8 (a stray byte in a scene file's name)
@@ -160,7 +172,7 @@ std::string write(const Value& v);
 std::string write(const Node& v);
 
 // Text from a file, fit for one log line: at most `max` bytes (cut at a character boundary,
-// with "..." after), control characters written as \xNN.
+// with "..." after), control characters and bytes that are not UTF-8 written as \xNN.
 std::string excerpt(std::string_view s, std::size_t max = 40);
 
 }  // namespace engine::json

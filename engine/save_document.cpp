@@ -42,13 +42,31 @@ std::string shown(const ej::Node& v) {
     return v.kindName();
 }
 
-// Reads what it can and lists what it leaves out: one bad entry costs that entry only.
+// The first value in v (v itself, or one inside it) that the parser marked, if any.
+const ej::Node* firstFault(const ej::Node& v) {
+    if (v.fault) return &v;
+    for (const ej::Node& item : v.array)
+        if (const ej::Node* f = firstFault(item)) return f;
+    for (const auto& [name, value] : v.members)
+        if (const ej::Node* f = firstFault(value)) return f;
+    return nullptr;
+}
+
+// Reads what it can and lists what it leaves out: one bad entry costs that entry only. An
+// entry the parser marked (a number out of range, a string that is not UTF-8 or holds a raw
+// control character, a name given twice) is left out with the parser's reason.
 class Reader {
 public:
+    explicit Reader(const ej::Document& doc) : doc_(doc) {}
+
     ReadSaveDocument read(const ej::Node& root) {
         keys(root, root.find("keys"));
         scenes(root, root.find("scenes"));
         for (const auto& [name, value] : root.members) {
+            if (const ej::Node* bad = firstFault(value)) {
+                if (bad == &value || (name != "keys" && name != "scenes")) drop(*bad, ej::excerpt(name) + ": " + why(*bad));
+                continue;
+            }
             if (name != "version" && name != "keys" && name != "scenes") out_.doc.unknown.emplace_back(name, ej::write(value));
         }
         return std::move(out_);
@@ -56,22 +74,30 @@ public:
 
 private:
     void drop(const ej::Node& v, std::string what) { out_.dropped.push_back(lineOf(v) + what); }
+    std::string why(const ej::Node& v) const { return std::string(doc_.faultOf(v)); }
 
     void keys(const ej::Node& root, const ej::Node* list) {
         if (!list) return drop(root, "there is no \"keys\"");
+        if (list->fault) return;  // named with the document's members
         if (!list->isArray()) return drop(*list, "\"keys\" is not a list");
         for (std::size_t i = 0; i < list->array.size(); ++i) {
             const ej::Node& key = list->array[i];
             // Written sorted: each key goes in at the end, without a search.
-            if (key.isString()) out_.doc.keys.emplace_hint(out_.doc.keys.end(), key.string);
+            if (key.fault) drop(key, "keys[" + std::to_string(i) + "]: " + why(key));
+            else if (key.isString()) out_.doc.keys.emplace_hint(out_.doc.keys.end(), key.string);
             else drop(key, "keys[" + std::to_string(i) + "] is not a string");
         }
     }
 
     void scenes(const ej::Node& root, const ej::Node* scenes) {
         if (!scenes) return drop(root, "there is no \"scenes\"");
+        if (scenes->fault) return;  // named with the document's members
         if (!scenes->isObject()) return drop(*scenes, "\"scenes\" is not an object");
         for (const auto& [name, scene] : scenes->members) {
+            if (scene.fault) {
+                drop(scene, "scenes." + ej::excerpt(name) + ": " + why(scene));
+                continue;
+            }
             if (!scene.isObject()) {
                 drop(scene, "scenes." + ej::excerpt(name) + " is not an object");
                 continue;
@@ -93,20 +119,29 @@ private:
     std::optional<ObjectState> objectState(const ej::Node& v, std::string_view scene, std::string_view object,
                                            UnknownMembers& unknown) {
         auto where = [&] { return "scenes." + ej::excerpt(scene) + "." + ej::excerpt(object); };
+        if (v.fault) return fault(v, where() + ": " + why(v));
         if (!v.isObject()) return fault(v, where() + " is not an object");
         const ej::Node* active = v.find("active");
         if (!active) return fault(v, where() + " has no \"active\"");
+        if (active->fault) return fault(*active, where() + ".active: " + why(*active));
         if (!active->isBool()) return fault(*active, where() + ".active is not true or false");
         ObjectState state{active->boolean, std::nullopt};
         if (const ej::Node* pos = v.find("pos")) {
+            if (const ej::Node* bad = firstFault(*pos)) return fault(*bad, where() + ".pos: " + why(*bad));
             if (!pos->isArray() || pos->array.size() != 2) return fault(*pos, where() + ".pos is not a pair [x, y]");
             for (int i = 0; i < 2; ++i) {
                 if (!coordinate(pos->array[i])) return fault(*pos, where() + ".pos[" + std::to_string(i) + "] is out of range");
             }
             state.position = Vec2{float(pos->array[0].number), float(pos->array[1].number)};
         }
+        // A field given twice, or one this game does not know that cannot be read, is left
+        // out alone; the state keeps the rest.
         for (const auto& [name, value] : v.members) {
-            if (name != "active" && name != "pos") unknown.emplace_back(name, ej::write(value));
+            const ej::Node* bad = firstFault(value);
+            if (bad && (bad == &value || (name != "active" && name != "pos")))
+                drop(*bad, where() + "." + ej::excerpt(name) + ": " + why(*bad));
+            else if (name != "active" && name != "pos")
+                unknown.emplace_back(name, ej::write(value));
         }
         return state;
     }
@@ -121,6 +156,7 @@ private:
         return std::nullopt;
     }
 
+    const ej::Document& doc_;
     ReadSaveDocument out_;
 };
 
@@ -131,6 +167,7 @@ std::optional<std::string> documentError(const ej::DocumentResult& parsed) {
     if (!root.isObject()) return lineOf(root) + "the document is not a JSON object";
     const ej::Node* version = root.find("version");
     if (!version) return lineOf(root) + "there is no \"version\"";
+    if (version->fault) return lineOf(*version) + "version: " + std::string(parsed.document.faultOf(*version));
     if (!version->isNumber() || version->number != SaveDocument::kVersion) {
         return lineOf(*version) + "version is " + shown(*version) + ", this game reads version " +
                std::to_string(SaveDocument::kVersion);
@@ -293,9 +330,9 @@ std::string toJson(const SaveDocument& doc, SceneTexts& known) {
 }
 
 std::variant<ReadSaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {
-    ej::DocumentResult parsed = ej::parseDocument(std::string(text));
+    ej::DocumentResult parsed = ej::parseDocument(std::string(text), ej::LocalFaults::MarkTheValue);
     if (auto error = documentError(parsed)) return SaveDocumentError{std::move(*error)};
-    return Reader().read(parsed.document.root());
+    return Reader(parsed.document).read(parsed.document.root());
 }
 
 }  // namespace engine
