@@ -798,6 +798,37 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 5: keys: given twice"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A full disk at the start, when the file has a bad entry: the copy of the file as it was
+// cannot be kept, so the file is not replaced yet, and no empty copy is left; once there is
+// space again the copy is kept and saving works for the rest of the run.
+TEST_F(SaveStoreTest, CopyOfASalvagedFileWaitsForSpaceAndThenSavingGoesOn) {
+    const std::string content = R"({"version":1,"keys":["Gota",7,"Gotb"],"scenes":{"S":{"Lid":{"active":false}}}})";
+    writeText(file(), content);
+    files_->failNext(Fault::WriteTemp, 2);  // the copy at the start, and again at the first save
+    auto store = openStore();
+    EXPECT_EQ(store->keys(), (Strings{"Gota", "Gotb"}));
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("could not be kept"), std::string::npos) << errors()[0];
+    EXPECT_TRUE(brokenCopies().empty()) << "no empty copy is left behind";
+
+    store->setKey("Gotc");
+    store->flush();
+    EXPECT_EQ(store->writesFailed(), 1u);
+    EXPECT_EQ(readText(file()), content) << "not replaced before a copy is kept";
+    EXPECT_TRUE(brokenCopies().empty());
+
+    store->setKey("Gotd");
+    store->flush();
+    ASSERT_EQ(brokenCopies().size(), 1u);
+    EXPECT_EQ(readText(brokenCopies()[0]), content);
+    EXPECT_EQ(keysOnDisk(), (Strings{"Gota", "Gotb", "Gotc", "Gotd"}));
+    store->setKey("Gote");
+    store->flush();
+    EXPECT_EQ(keysOnDisk().size(), 5u);
+    EXPECT_EQ(brokenCopies().size(), 1u);
+    EXPECT_EQ(stateOf(*openStore(), "S", "Lid"), kHidden);
+}
+
 // ---- What this game does not know is written back ----
 
 TEST_F(SaveStoreTest, UnknownMembersAndFieldsSurviveEveryRewrite) {
