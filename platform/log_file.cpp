@@ -9,7 +9,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/save_store.hpp"
+#include "engine/file_system.hpp"
 
 namespace platform {
 namespace {

@@ -1,6 +1,5 @@
 #include "platform/save_folder_lock.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,8 +10,10 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <vector>
 #include <utility>
 
+#include "engine/file_system.hpp"
 #include "engine/save_store.hpp"
 
 namespace platform {
@@ -46,16 +47,17 @@ std::string holderOf(int fd) {
 
 // Temp files of the save that earlier games left when they were killed mid-write: with the
 // folder locked, none of them is being written, and each would stay for ever otherwise.
-void removeLeftTemps(const std::filesystem::path& dir) {
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
+void removeLeftTemps(engine::FileSystem& files, const std::filesystem::path& dir) {
     const std::string prefix = std::string(engine::SaveStore::kFileName) + ".";
-    while (dirent* e = ::readdir(d)) {
-        std::string_view name = e->d_name;
-        if (name.starts_with(prefix) && name.ends_with(".tmp"))
-            ::unlinkat(::dirfd(d), e->d_name, 0);
-    }
-    ::closedir(d);
+    std::vector<std::string> left;
+    std::string error;
+    files.listFolder(
+        dir,
+        [&](std::string_view name, engine::EntryKind kind) {
+            if (kind == engine::EntryKind::File && name.starts_with(prefix) && name.ends_with(".tmp")) left.emplace_back(name);
+        },
+        error);
+    for (const std::string& name : left) files.remove(dir / name, error);
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ SaveFolderLock::~SaveFolderLock() {
 SaveFolderLock::Taken SaveFolderLock::take(const std::filesystem::path& dir) {
     Taken taken;
     std::string error;
-    if (!engine::makePosixFileSystem()->createDirectories(dir, error)) {
+    std::unique_ptr<engine::FileSystem> files = engine::makePosixFileSystem();
+    if (!files->createDirectories(dir, error)) {
         taken.error = "cannot lock the save folder: " + error;
         return taken;
     }
@@ -122,7 +125,7 @@ SaveFolderLock::Taken SaveFolderLock::take(const std::filesystem::path& dir) {
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
         // Only the message of a second game would miss the number.
     }
-    removeLeftTemps(dir);
+    removeLeftTemps(*files, dir);
     taken.lock = std::make_shared<SaveFolderLock>(fd, id.first, id.second);
     held().locks[id] = taken.lock;
     return taken;

@@ -2,6 +2,7 @@
 // hold. The scripts in tests/scripts/engine/ show every command working; these cases show
 // the harness refusing what a finger could not do, with a message that names the line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "platform/headless/run_script.hpp"
 #include "platform/headless/script.hpp"
+#include "tests/engine/faulty_data_files.hpp"
 
 namespace harnesstest {
 
@@ -338,9 +340,18 @@ TEST_F(HarnessRun, UnreadableScriptIsReported) {
         const char* why;
     };
     std::filesystem::create_directory(dir_ / "scripts");
+    ASSERT_EQ(mkfifo((dir_ / "fifo.maple").c_str(), 0600), 0);
+    std::ofstream(dir_ / "huge.maple") << "wait 1\n";
+    std::filesystem::resize_file(dir_ / "huge.maple", 5 << 20);
+    // A FIFO would hold the run for ever and a device would never end: each is refused at
+    // once by what it is, and a file of megabytes by its size, before any of it is read.
     const Case cases[] = {
         {"missing", dir_ / "missing.maple", "No such file or directory"},
-        {"a folder", dir_ / "scripts", "it is a folder"},
+        {"a folder", dir_ / "scripts", "it is a folder, not a file"},
+        {"a FIFO", dir_ / "fifo.maple", "it is a FIFO, not a file"},
+        {"/dev/zero", "/dev/zero", "it is a character device, not a file"},
+        {"/dev/urandom", "/dev/urandom", "it is a character device, not a file"},
+        {"five megabytes", dir_ / "huge.maple", "it is 5242880 bytes, more than such a file can be (4194304)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,6 +361,30 @@ TEST_F(HarnessRun, UnreadableScriptIsReported) {
         EXPECT_EQ(platform::runHeadless(o, out, err), 1);
         EXPECT_NE(err.str().find("cannot read script " + c.script.string() + ": " + c.why), std::string::npos) << err.str();
     }
+}
+
+// The script is read through the game's data files, as the scenes are: a read that fails
+// names the script.
+TEST_F(HarnessRun, AScriptTheDiskFailsToReadIsReported) {
+    std::ofstream(dir_ / "steps.maple") << "wait 1\n";
+    testing_files::FaultyDataFilesScope faults;
+    faults.files->failReadsOf("steps.maple");
+    platform::AppOptions o;
+    o.script = dir_ / "steps.maple";
+    std::ostringstream out, err;
+    EXPECT_EQ(platform::runHeadless(o, out, err), 1);
+    EXPECT_EQ(err.str(), "maple-attic: cannot read script " + (dir_ / "steps.maple").string() + ": read: Input/output error\n");
+}
+
+// A file that is not a script at all is not answered line by line.
+TEST(ScriptRead, StopsAfterAHundredWrongLines) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += "nonsense\n";
+    std::vector<std::string> errors;
+    parseScript(text, "s.maple", errors);
+    ASSERT_EQ(errors.size(), 101u);
+    EXPECT_EQ(errors[99], "s.maple:100: unknown command 'nonsense'");
+    EXPECT_EQ(errors[100], "s.maple:101: more lines are wrong than the 100 above; mend those first");
 }
 
 }  // namespace harnesstest
