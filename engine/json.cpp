@@ -434,20 +434,13 @@ struct InPlace {
 class DocumentBuilder : Lexer {
 public:
     // Takes the text over; on a fault the document is left empty.
-    static void read(Document& doc, std::string text, LocalFaults local) {
+    static void read(Document& doc, std::string text) {
         *doc.text_ = std::move(text);
-        DocumentBuilder builder(doc);
-        builder.salvage_ = local == LocalFaults::MarkTheValue;
-        builder.build();
+        DocumentBuilder(doc).build();
     }
 
 private:
     explicit DocumentBuilder(Document& doc) : Lexer(*doc.text_), doc_(doc), text_(doc.text_->data()) {}
-
-    std::uint32_t markFault(std::string message) {
-        doc_.faults_.push_back(std::move(message));
-        return std::uint32_t(doc_.faults_.size());
-    }
 
     void build() {
         Node root = Lexer::document([&] { return value(); });
@@ -456,17 +449,7 @@ private:
 
 private:
     friend class Lexer;
-    Node value() {
-        Node v = readValue<Node>(*this);
-        // Only a scalar can hold a local fault of its own: a list's or an object's went to
-        // the value inside it that has it.
-        if (pending_) {
-            v.fault = markFault(std::move(pending_->message));
-            v.kind = Kind::Null;
-            pending_.reset();
-        }
-        return v;
-    }
+    Node value() { return readValue<Node>(*this); }
 
     std::string_view stringValue() {
         char* begin = text_ + pos_ + 1;
@@ -484,13 +467,7 @@ private:
             '}',
             [&] {
                 std::string_view k = key(sofar(), seen, [&] { return stringValue(); });
-                std::optional<Failure> badName = std::exchange(pending_, std::nullopt);
-                int first = std::exchange(duplicateOf_, 0);
                 Node item = value();
-                if (badName)
-                    item.fault = markFault("its name: " + badName->message);
-                else if (first)
-                    item.fault = markFault("given twice (first on line " + std::to_string(first) + "); the first is kept");
                 seen.add(sofar(), k, item.line);
                 members_.push_back({k, item});
             },
@@ -535,6 +512,102 @@ private:
     std::vector<Member> members_;
 };
 
+// The parts of a document as they are read, for a PartReader; nothing is kept but the names
+// of the objects still open, to find a name given twice.
+class PartsReader : Lexer {
+public:
+    static void read(std::string& text, PartReader& reader, LocalFaults local) {
+        PartsReader r(text, reader);
+        r.salvage_ = local == LocalFaults::TellTheReader;
+        r.document([&] {
+            r.value();
+            return 0;
+        });
+    }
+
+private:
+    // A name read so far in an open object, as SeenKeys looks at members.
+    struct NameAt {
+        std::string_view first;
+        struct {
+            int line;
+        } second;
+    };
+
+    PartsReader(std::string& text, PartReader& reader) : Lexer(text), text_(text.data()), reader_(reader) {}
+
+    friend class Lexer;
+    void value() {
+        Node v = readValue<Node>(*this);
+        if (v.kind == Kind::Object || v.kind == Kind::Array) return;  // told part by part
+        std::string fault;
+        if (pending_) {
+            fault = std::move(pending_->message);
+            v.kind = Kind::Null;
+            pending_.reset();
+        }
+        reader_.scalar(v, fault);
+    }
+
+    std::string_view stringValue() {
+        char* begin = text_ + pos_ + 1;
+        InPlace out{begin};
+        string(out);
+        return {begin, std::size_t(out.at - begin)};
+    }
+
+    void object(Node& v) {
+        v.kind = Kind::Object;
+        reader_.begin(Kind::Object, v.line);
+        std::size_t mark = names_.size();
+        SeenKeys<std::string_view> seen;
+        auto sofar = [&] { return Span<NameAt>(names_.data() + mark, std::uint32_t(names_.size() - mark)); };
+        elements(
+            '}',
+            [&] {
+                std::string_view k = key(sofar(), seen, [&] { return stringValue(); });
+                std::optional<Failure> badName = std::exchange(pending_, std::nullopt);
+                int first = std::exchange(duplicateOf_, 0);
+                const int line = line_;
+                if (badName)
+                    reader_.name(k, line, "its name: " + badName->message);
+                else if (first)
+                    reader_.name(k, line, "given twice (first on line " + std::to_string(first) + "); the first is kept");
+                else
+                    reader_.name(k, line, {});
+                value();
+                seen.add(sofar(), k, line);
+                names_.push_back({k, {line}});
+            },
+            [&] { return "the value of '" + excerpt(names_.back().first) + "'"; });
+        names_.resize(mark);
+        reader_.end(Kind::Object);
+    }
+
+    void array(Node& v) {
+        v.kind = Kind::Array;
+        reader_.begin(Kind::Array, v.line);
+        elements(']', [&] { value(); }, [] { return std::string("an array element"); });
+        reader_.end(Kind::Array);
+    }
+
+    char* text_;
+    PartReader& reader_;
+    std::vector<NameAt> names_;
+};
+
+PartsResult readParts(std::string& text, PartReader& reader, LocalFaults local) {
+    PartsResult r;
+    try {
+        PartsReader::read(text, reader, local);
+    } catch (Failure& f) {
+        r.ok = false;
+        r.error = std::move(f.message);
+        r.line = f.line;
+    }
+    return r;
+}
+
 const Node* Node::find(std::string_view key) const {
     for (auto& [k, v] : members)
         if (k == key) return &v;
@@ -566,12 +639,8 @@ Result readInto(Read read) {
 
 }  // namespace
 
-DocumentResult parseDocument(std::string text, LocalFaults local) {
-    return readInto<DocumentResult>([&](DocumentResult& r) { DocumentBuilder::read(r.document, std::move(text), local); });
-}
-
-std::string_view Document::faultOf(const Node& v) const {
-    return v.fault == 0 || v.fault > faults_.size() ? std::string_view() : std::string_view(faults_[v.fault - 1]);
+DocumentResult parseDocument(std::string text) {
+    return readInto<DocumentResult>([&](DocumentResult& r) { DocumentBuilder::read(r.document, std::move(text)); });
 }
 
 const char* kindNameOf(Kind kind) {

@@ -21,7 +21,8 @@ struct Change {
     std::string scene, name;  // name: the key, or the object
     ObjectState state;
     std::shared_ptr<const ObjectStates> states;  // for ReplaceScene
-    std::shared_ptr<const SaveDocument> doc;     // for Reset: the document as opened
+    // For Reset: the document as opened, a copy the writer alone holds and takes over.
+    std::shared_ptr<SaveDocument> doc;
     // For Reset: the file as read, when it had entries left out and no copy of it could be
     // kept yet; nothing may replace it until one is.
     std::shared_ptr<const std::string> keepAside;
@@ -33,9 +34,7 @@ using ChangeList = std::vector<Change>;
 
 // The edits both copies of the document make, each true when it changed something.
 bool addKey(SaveDocument& doc, std::string_view key) {
-    if (doc.keys.contains(key)) return false;
-    doc.keys.emplace(key);
-    return true;
+    return !doc.keys.contains(key) && doc.keys.insert(std::string(key));
 }
 
 bool setState(SaveDocument& doc, std::string_view scene, std::string_view object, const ObjectState& state) {
@@ -75,9 +74,9 @@ void forgetTexts(SceneTexts& texts, const Change& c) {
     }
 }
 
-void apply(SaveDocument& doc, const Change& c) {
+void apply(SaveDocument& doc, Change& c) {
     switch (c.kind) {
-    case Change::Kind::Reset: doc = *c.doc; break;
+    case Change::Kind::Reset: doc = std::move(*c.doc); break;
     case Change::Kind::RemoveFile: doc = {}; break;
     case Change::Kind::AddKey: addKey(doc, c.name); break;
     case Change::Kind::SetState: setState(doc, c.scene, c.name, c.state); break;
@@ -162,7 +161,7 @@ struct SaveStore::Impl {
     void hand();
     void waitIdle();
     void writerLoop();
-    bool run(const ChangeList& changes);
+    bool run(ChangeList& changes);
     bool writeDocument(const SaveDocument& saved);
     bool writeTemp(std::string_view text, std::string& error);
     bool failBeforeReplace(const std::string& step, const std::string& error);
@@ -230,9 +229,9 @@ void SaveStore::Impl::writerLoop() {
 
 // A list that ends in a delete removes the file; any other (an empty one too: the retry
 // of a failed write) writes the document as the changes leave it.
-bool SaveStore::Impl::run(const ChangeList& job) {
+bool SaveStore::Impl::run(ChangeList& job) {
     try {
-        for (const Change& c : job) {
+        for (Change& c : job) {
             forgetTexts(writtenTexts, c);
             apply(written, c);
             if (c.kind == Change::Kind::Reset) keepAside = c.keepAside;
@@ -445,7 +444,7 @@ void SaveStore::open() {
     }
     // The writer starts the session from the document as read; this alone writes nothing
     // unless entries were left out of the file (openExisting marks that as a change).
-    d.outbox.push_back({Change::Kind::Reset, {}, {}, {}, nullptr, std::make_shared<const SaveDocument>(d.doc),
+    d.outbox.push_back({Change::Kind::Reset, {}, {}, {}, nullptr, std::make_shared<SaveDocument>(d.doc),
                         std::exchange(d.asideAtOpen, nullptr)});
 }
 

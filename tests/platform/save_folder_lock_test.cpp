@@ -30,10 +30,10 @@ std::string readText(const fs::path& p) {
     return s.str();
 }
 
-std::set<std::string, std::less<>> keysIn(const fs::path& saveFile) {
+engine::KeySet keysIn(const fs::path& saveFile) {
     auto read = engine::parseSaveDocument(readText(saveFile));
     auto* doc = std::get_if<engine::ReadSaveDocument>(&read);
-    return doc ? doc->doc.keys : std::set<std::string, std::less<>>{};
+    return doc ? doc->doc.keys : engine::KeySet{};
 }
 
 class SaveFolderLockTest : public ::testing::Test {
