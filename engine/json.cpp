@@ -427,11 +427,26 @@ struct InPlace {
     }
 };
 
+// A reader whose strings are written back over their place in its own text.
+class InPlaceLexer : protected Lexer {
+public:
+    std::string_view stringValue() {
+        char* begin = text_ + pos_ + 1;
+        InPlace out{begin};
+        string(out);
+        return {begin, std::size_t(out.at - begin)};
+    }
+
+protected:
+    explicit InPlaceLexer(std::string& text) : Lexer(text), text_(text.data()) {}
+    char* text_;
+};
+
 }  // namespace
 
 // Blocks of a document's lists: each list's elements are gathered on a stack while they are
 // read, and copied into the blocks in one piece once the list is closed.
-class DocumentBuilder : Lexer {
+class DocumentBuilder : InPlaceLexer {
 public:
     // Takes the text over; on a fault the document is left empty.
     static void read(Document& doc, std::string text) {
@@ -440,7 +455,7 @@ public:
     }
 
 private:
-    explicit DocumentBuilder(Document& doc) : Lexer(*doc.text_), doc_(doc), text_(doc.text_->data()) {}
+    explicit DocumentBuilder(Document& doc) : InPlaceLexer(*doc.text_), doc_(doc) {}
 
     void build() {
         Node root = Lexer::document([&] { return value(); });
@@ -450,13 +465,6 @@ private:
 private:
     friend class Lexer;
     Node value() { return readValue<Node>(*this); }
-
-    std::string_view stringValue() {
-        char* begin = text_ + pos_ + 1;
-        InPlace out{begin};
-        string(out);
-        return {begin, std::size_t(out.at - begin)};
-    }
 
     void object(Node& v) {
         v.kind = Kind::Object;
@@ -507,14 +515,13 @@ private:
     }
 
     Document& doc_;
-    char* text_;
     std::vector<Node> elements_;
     std::vector<Member> members_;
 };
 
 // The parts of a document as they are read, for a PartReader; nothing is kept but the names
 // of the objects still open, to find a name given twice.
-class PartsReader : Lexer {
+class PartsReader : InPlaceLexer {
 public:
     static void read(std::string& text, PartReader& reader, LocalFaults local) {
         PartsReader r(text, reader);
@@ -534,7 +541,7 @@ private:
         } second;
     };
 
-    PartsReader(std::string& text, PartReader& reader) : Lexer(text), text_(text.data()), reader_(reader) {}
+    PartsReader(std::string& text, PartReader& reader) : InPlaceLexer(text), reader_(reader) {}
 
     friend class Lexer;
     void value() {
@@ -547,13 +554,6 @@ private:
             pending_.reset();
         }
         reader_.scalar(v, fault);
-    }
-
-    std::string_view stringValue() {
-        char* begin = text_ + pos_ + 1;
-        InPlace out{begin};
-        string(out);
-        return {begin, std::size_t(out.at - begin)};
     }
 
     void object(Node& v) {
@@ -591,7 +591,6 @@ private:
         reader_.end(Kind::Array);
     }
 
-    char* text_;
     PartReader& reader_;
     std::vector<NameAt> names_;
 };
