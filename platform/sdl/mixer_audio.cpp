@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/file_system.hpp"
 #include "engine/log.hpp"
 #include "platform/sdl/alsa_messages.hpp"
 
 namespace platform {
 namespace {
+
+// Our sounds and music are a few hundred kilobytes; a larger file is none of them.
+constexpr std::size_t kMaxSoundBytes = 64 << 20;
 
 int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
@@ -55,13 +60,15 @@ Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
     std::filesystem::path file = assetsDir_ / clip.path;
     Mix_Chunk* c = nullptr;
     std::string why;
-    // The file is opened and closed here: SDL_mixer leaks its own handle on files it cannot decode.
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-        c = Mix_LoadWAV_RW(rw, 0);
+    // The bytes are read through the game's data files and decoded from memory; the handle is
+    // closed here, as SDL_mixer leaks its own on files it cannot decode.
+    if (std::optional<std::string> bytes = engine::dataFiles()->readFile(file, kMaxSoundBytes, why)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+        c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
         if (!c) why = file.string() + " is not a readable sound: " + Mix_GetError();
-        SDL_RWclose(rw);
+        if (rw) SDL_RWclose(rw);
     } else {
-        why = "no such file " + file.string();
+        why = file.string() + " cannot be read: " + why;
     }
     if (!c) engine::logError("cannot play " + clip.path + ": " + why);
     chunks_[clip.path] = c;
@@ -73,16 +80,20 @@ Mix_Music* MixerAudio::music(const engine::AudioClip& clip) {
     std::filesystem::path file = assetsDir_ / clip.path;
     Stream s;
     std::string why;
-    // The file stays open while the music streams from it, and is closed here in every case.
-    if ((s.file = SDL_RWFromFile(file.c_str(), "rb"))) {
-        s.music = Mix_LoadMUS_RW(s.file, 0);
+    // The music streams from its bytes, kept while it may play; its handle is closed here when
+    // it cannot be decoded.
+    if (std::optional<std::string> bytes = engine::dataFiles()->readFile(file, kMaxSoundBytes, why)) {
+        s.bytes = std::make_shared<const std::string>(std::move(*bytes));
+        s.file = SDL_RWFromConstMem(s.bytes->data(), int(s.bytes->size()));
+        s.music = s.file ? Mix_LoadMUS_RW(s.file, 0) : nullptr;
         if (!s.music) {
             why = file.string() + " is not a readable sound: " + Mix_GetError();
-            SDL_RWclose(s.file);
+            if (s.file) SDL_RWclose(s.file);
             s.file = nullptr;
+            s.bytes.reset();
         }
     } else {
-        why = "no such file " + file.string();
+        why = file.string() + " cannot be read: " + why;
     }
     if (!s.music) engine::logError("cannot play " + clip.path + ": " + why);
     streams_[clip.path] = s;

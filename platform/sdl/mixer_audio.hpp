@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio.hpp"
@@ -38,6 +39,7 @@ private:
     static constexpr int kEffectsTag = 1;
 
     struct Stream {
+        std::shared_ptr<const std::string> bytes;  // the music streams from them while it plays
         SDL_RWops* file = nullptr;
         Mix_Music* music = nullptr;
     };

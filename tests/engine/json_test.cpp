@@ -27,6 +27,15 @@ struct Value {
     std::vector<std::pair<std::string, Value>> members;
     int line = 0;
 
+    // Defaulted below the class: `members` holds pairs of this very type, which must be
+    // complete before the vector's members are instantiated.
+    Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
     const Value* find(std::string_view key) const {
         for (auto& [k, v] : members)
             if (k == key) return &v;
@@ -37,6 +46,13 @@ struct Value {
     bool isArray() const { return kind == Kind::Array; }
     bool isObject() const { return kind == Kind::Object; }
 };
+
+Value::Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
 
 // What the reader made of a text.
 struct Read {

@@ -1,6 +1,7 @@
 // Sound through SDL_mixer on SDL's dummy audio driver: clips decode once, one-shots
 // overlap, the music loops until it is taken away, and a bad file is one error line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/log.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "tests/engine/faulty_data_files.hpp"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
@@ -92,6 +94,28 @@ TEST_F(MixerAudioTest, AMissingOrBrokenClipIsOneErrorLineNamingIt) {
     EXPECT_NE(lines[0].text.find("audio/missing.wav"), std::string::npos);
     EXPECT_NE(lines[1].text.find("audio/broken.wav"), std::string::npos);
     EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// Sounds are read through the game's data files: a sound or a music the disk fails to read,
+// or a FIFO in a sound's place, is one error line naming the file and why, and nothing waits.
+TEST_F(MixerAudioTest, AClipThatCannotBeReadIsOneErrorLineWithItsFileAndWhy) {
+    testing_files::FaultyDataFilesScope faults;
+    faults.files->failReadsOf("click.wav");
+    faults.files->failReadsOf("bgm.wav");
+    ASSERT_EQ(mkfifo((dir / "audio/pipe.wav").c_str(), 0600), 0);
+    engine::LogCapture log;
+    audio->playOneShot({"audio/click.wav"}, 1);
+    audio->setMusic({"audio/bgm.wav"}, 1);
+    audio->playOneShot({"audio/pipe.wav"}, 1);
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].text.find((dir / "audio/click.wav").string() + " cannot be read: read: Input/output error"), std::string::npos)
+        << lines[0].text;
+    EXPECT_NE(lines[1].text.find((dir / "audio/bgm.wav").string() + " cannot be read: read: Input/output error"), std::string::npos)
+        << lines[1].text;
+    EXPECT_NE(lines[2].text.find((dir / "audio/pipe.wav").string() + " cannot be read: it is a FIFO, not a file"), std::string::npos)
+        << lines[2].text;
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 

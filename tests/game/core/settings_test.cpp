@@ -203,19 +203,7 @@ struct NotASettingsFile {
     bool failingDisk = false;  // the file is good, the disk fails to read it
 };
 
-class SettingsNotAFile : public testing::TestWithParam<NotASettingsFile> {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/maple-settings-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override {
-        game::useSettingsFile(std::filesystem::path(MAPLE_SOURCE_DIR) / "config" / "settings.json");
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_;
-    engine::LogCapture log_;
-};
+class SettingsNotAFile : public SettingsFile, public testing::WithParamInterface<NotASettingsFile> {};
 
 TEST_P(SettingsNotAFile, IsRefusedByWhatItIsAndEveryDefaultKept) {
     std::filesystem::path file = dir_ / "settings.json";
