@@ -9,7 +9,9 @@
 // share one, and no write is larger than the reader takes (kMaxFileBytes). A file that
 // cannot be read is moved aside under a timestamped name, an error line names it, and the
 // game goes on with an empty store. A file that holds some entries that are not valid keeps
-// the rest: those entries are left out, and a copy of the file as it was is kept aside.
+// the rest: those entries are left out, and a copy of the file as it was is kept aside before
+// the file is first replaced (a full disk delays the replacing, never the saving after it).
+// One game per save folder is the front end's part (platform/save_folder_lock.hpp).
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
