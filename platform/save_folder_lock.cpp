@@ -10,8 +10,8 @@
 #include <map>
 #include <mutex>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/file_system.hpp"
 #include "engine/save_store.hpp"
@@ -66,11 +66,10 @@ SaveFolderLock::SaveFolderLock(int fd, unsigned long long device, unsigned long 
     : fd_(fd), device_(device), inode_(inode) {}
 
 SaveFolderLock::~SaveFolderLock() {
-    {
-        std::lock_guard guard(held().mutex);
-        auto it = held().locks.find({device_, inode_});
-        if (it != held().locks.end() && it->second.expired()) held().locks.erase(it);
-    }
+    // Under the mutex, so that no one in this process finds the lock gone but still held.
+    std::lock_guard guard(held().mutex);
+    auto it = held().locks.find({device_, inode_});
+    if (it != held().locks.end() && it->second.expired()) held().locks.erase(it);
     ::close(fd_);  // drops the lock
 }
 
