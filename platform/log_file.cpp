@@ -126,7 +126,8 @@ bool LogFile::rotate() {
 void LogFile::write(const engine::LogLine& line) {
     std::lock_guard lock(mutex_);
     if (fd_ < 0) return;
-    std::string text = timestamp() + (line.level == engine::LogLevel::Error ? " error: " : " ") + line.text + "\n";
+    const char* level = line.level == engine::LogLevel::Error ? " error: " : line.level == engine::LogLevel::Warning ? " warning: " : " ";
+    std::string text = timestamp() + level + line.text + "\n";
     if (written_ > 0 && written_ + text.size() > maxBytes_) openNext();
     // Straight to the file: a crash right after still leaves the line.
     if (writeAll(fd_, text)) written_ += text.size();

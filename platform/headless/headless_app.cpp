@@ -64,7 +64,7 @@ bool readScript(const AppOptions& options, harness::Script& script, std::ostream
         return false;
     }
     std::vector<std::string> errors;
-    script = harness::parseScript(*text, file, errors);
+    script = harness::parseScript(std::move(*text), file, errors);
     for (const std::string& e : errors) err << e << "\n";
     return errors.empty();
 }

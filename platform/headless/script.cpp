@@ -263,41 +263,66 @@ std::string readLine(std::string_view raw, std::vector<Word> words, ScriptLine& 
     return g.validate ? g.validate(out.args) : "";
 }
 
-}  // namespace
-
 // Enough faults to mend before running again; a file that is not a script at all would
 // otherwise give a message for each of its lines.
 constexpr std::size_t kMostErrors = 100;
 
+enum class LineRead { Blank, Command, Fault };
+
+// One line of the text: blank or a comment, a command read into `out`, or a fault (`error`).
+LineRead readOne(std::string_view raw, int number, ScriptLine& out, std::string& error) {
+    std::vector<Word> words = splitWords(raw);
+    if (words.empty() || words[0].text.front() == '#') return LineRead::Blank;
+    out.line = number;
+    error = readLine(raw, std::move(words), out);
+    return error.empty() ? LineRead::Command : LineRead::Fault;
+}
+
+}  // namespace
+
 // Lines split on '\n' ('\r' is blank), so files written on any system read alike. Each line
-// is taken apart where it lies in the text.
-Script parseScript(std::string_view text, std::string file, std::vector<std::string>& errors) {
-    Script script;
-    script.file = std::move(file);
-    std::size_t errorsBefore = errors.size();
-    int number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view raw = text.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        std::vector<Word> words = splitWords(raw);
-        if (words.empty() || words[0].text.front() == '#') continue;
-        ScriptLine line;
-        line.line = number;
-        std::string error = readLine(raw, std::move(words), line);
-        if (error.empty()) {
-            script.lines.push_back(std::move(line));
-            continue;
+// is taken apart where it lies in the text, and only where it lies is kept.
+struct ScriptReader {
+    static Script read(std::string text, std::string file, std::vector<std::string>& errors) {
+        Script script;
+        script.file = std::move(file);
+        auto kept = std::make_shared<const std::string>(std::move(text));
+        std::string_view all = *kept;
+        script.lines.text_ = kept;
+        std::size_t errorsBefore = errors.size();
+        int number = 0;
+        for (std::size_t start = 0; start < all.size();) {
+            std::size_t end = std::min(all.find('\n', start), all.size());
+            std::string_view raw = all.substr(start, end - start);
+            ++number;
+            ScriptLine line;
+            std::string error;
+            LineRead read = readOne(raw, number, line, error);
+            if (read == LineRead::Command) script.lines.at_.push_back({std::uint32_t(start), std::uint32_t(raw.size()), number});
+            start = end + 1;
+            if (read != LineRead::Fault) continue;
+            if (errors.size() - errorsBefore == kMostErrors) {
+                errors.push_back(script.file + ":" + std::to_string(number) + ": more lines are wrong than the " +
+                                 std::to_string(kMostErrors) + " above; mend those first");
+                break;
+            }
+            errors.push_back(script.file + ":" + std::to_string(number) + ": " + error);
         }
-        if (errors.size() - errorsBefore == kMostErrors) {
-            errors.push_back(script.file + ":" + std::to_string(number) + ": more lines are wrong than the " +
-                             std::to_string(kMostErrors) + " above; mend those first");
-            break;
-        }
-        errors.push_back(script.file + ":" + std::to_string(number) + ": " + error);
+        script.lines.at_.shrink_to_fit();
+        return script;
     }
-    return script;
+};
+
+ScriptLine ScriptLines::operator[](std::size_t i) const {
+    const At& at = at_[i];
+    ScriptLine line;
+    std::string error;
+    readOne(std::string_view(*text_).substr(at.offset, at.size), at.number, line, error);
+    return line;
+}
+
+Script parseScript(std::string text, std::string file, std::vector<std::string>& errors) {
+    return ScriptReader::read(std::move(text), std::move(file), errors);
 }
 
 std::optional<double> parseNumber(std::string_view word) {

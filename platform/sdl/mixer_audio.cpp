@@ -23,18 +23,33 @@ int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MA
 MixerAudio::MixerAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
     routeAlsaMessagesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::logError(std::string("no sound: SDL's audio cannot start: ") + SDL_GetError());
+        playSilently(std::string("SDL's audio cannot start: ") + SDL_GetError());
         return;
     }
     subsystem_ = true;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::logError(std::string("no sound: the audio device cannot be opened: ") + Mix_GetError());
+        std::string why = std::string("the audio device cannot be opened: ") + Mix_GetError();
+        // SDL's audio keeps a thread that looks for new devices every few seconds, and on a
+        // machine without any each look makes ALSA complain again: with nothing to play on,
+        // it is stopped.
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+        playSilently(why);
         return;
     }
     open_ = true;
     Mix_AllocateChannels(kEffectChannels);
     Mix_GroupChannels(0, kEffectChannels - 1, kEffectsTag);
+    if (std::string alsa = takeAlsaMessages(); !alsa.empty()) engine::logInfo(alsa);
+}
+
+// No sound device is no fault of the game: one warning, and every clip after it plays nothing.
+void MixerAudio::playSilently(const std::string& why) {
+    std::string line = "no sound: " + why + "; the game plays silently";
+    if (std::string alsa = takeAlsaMessages(); !alsa.empty()) line += " (" + alsa + ")";
+    engine::logWarning(line);
 }
 
 MixerAudio::~MixerAudio() {

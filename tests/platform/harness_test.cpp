@@ -2,6 +2,7 @@
 // hold. The scripts in tests/scripts/engine/ show every command working; these cases show
 // the harness refusing what a finger could not do, with a message that names the line.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -14,6 +15,19 @@
 #include "platform/headless/run_script.hpp"
 #include "platform/headless/script.hpp"
 #include "tests/engine/faulty_data_files.hpp"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MAPLE_HAS_ASAN 1
+#endif
+#endif
+#ifndef MAPLE_HAS_ASAN
+#define MAPLE_HAS_ASAN 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || MAPLE_HAS_ASAN
+// The sanitizer runtime's count of the bytes allocated and not yet freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace harnesstest {
 
@@ -374,6 +388,33 @@ TEST_F(HarnessRun, AScriptTheDiskFailsToReadIsReported) {
     std::ostringstream out, err;
     EXPECT_EQ(platform::runHeadless(o, out, err), 1);
     EXPECT_EQ(err.str(), "maple-attic: cannot read script " + (dir_ / "steps.maple").string() + ": read: Input/output error\n");
+}
+
+// The bytes of the heap in use: the sanitizer's own count in a sanitized build (freed blocks
+// it holds back are not in use), the C library's otherwise.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || MAPLE_HAS_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// A script is kept as its text and where each command lies in it: four megabytes of the
+// shortest lines keep well under twice their size (kept as strings, fourteen times).
+TEST(ScriptRead, AScriptOfShortLinesKeepsLittleMoreThanItsText) {
+    std::string text;
+    while (text.size() < 4'000'000) text += "wait 1\n";
+    const std::size_t bytes = text.size(), lines = bytes / 7;
+    std::vector<std::string> errors;
+    const std::size_t before = heapInUse();
+    auto script = parseScript(std::move(text), "s.maple", errors);
+    const std::size_t kept = heapInUse() - before;
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(script.lines.size(), lines);
+    EXPECT_EQ(script.lines[lines - 1].line, int(lines));
+    EXPECT_EQ(script.lines[lines - 1].args, std::vector<std::string>{"1"});
+    EXPECT_LT(kept, 2 * bytes) << "bytes kept for a script of " << bytes << " bytes";
 }
 
 // A file that is not a script at all is not answered line by line.

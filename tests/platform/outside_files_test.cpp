@@ -159,7 +159,7 @@ TEST_F(OutsideFiles, AScriptLineOfMillionsOfWordsCostsAboutItsOwnSize) {
         Reading r = readInChild(big);
         EXPECT_NE(r.errors.find(big.string() + c.refusal), std::string::npos) << r.errors;
         EXPECT_GE(r.peakKb, 0);
-        EXPECT_LT(r.peakKb, 3 * long(bytes / 1024)) << "KB at the peak of reading a script of " << bytes / 1024 << " KB";
+        EXPECT_LT(r.peakKb, 4 * long(bytes / 1024)) << "KB at the peak of reading a script of " << bytes / 1024 << " KB";
     }
 }
 

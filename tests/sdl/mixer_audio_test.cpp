@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -128,4 +129,31 @@ TEST(MixerAudioShipped, TheHouseMusicStreams) {
     audio.setMusic({"audio/music.ogg"}, 1);
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+}
+
+// Without a sound device the game plays silently after one warning, and never an error: on
+// a driver SDL does not have, and on ALSA where the machine has no card (its own complaints,
+// a few dozen lines, are folded into that warning rather than printed or logged).
+TEST(MixerAudioWithoutDevice, IsOneWarningAndSilence) {
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        engine::LogCapture log;
+        {
+            platform::MixerAudio audio(fs::path(MAPLE_SOURCE_DIR) / "assets");
+            if (audio.isOpen()) {
+                std::printf("the %s driver has a device here: nothing to check\n", driver);
+                continue;
+            }
+            audio.playOneShot({"audio/Click.wav"}, 1);
+            audio.setMusic({"audio/music.ogg"}, 1);
+        }
+        auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u) << lines.back().text;
+        EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+        EXPECT_EQ(lines[0].text.rfind("no sound: ", 0), 0u) << lines[0].text;
+        EXPECT_NE(lines[0].text.find("the game plays silently"), std::string::npos) << lines[0].text;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing of SDL's audio is left running";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
