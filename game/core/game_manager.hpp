@@ -158,6 +158,14 @@ private:
     // The start-up's perfumes and wheel: the orange's flag, the solved perfumes' last step and
     // open drawer, the fitted wheel's controls and long art (game/areas/perfumes_garage.cpp).
     void restorePerfumesGarage();
+    // The butter wall's chain (game/areas/butter_wall.cpp): one of the pink box's slots (0 to 3)
+    // turned from its figure (0 to 3) to the next, the figure flags read off what the box
+    // shows, the wine drunk by the pink man and the bunny, and the start-up's daisy view,
+    // figures and clips as the box and the keys say.
+    void turnSlot(int slot, int figure);
+    void followBox();
+    void drink();
+    void restoreButterWall();
     // A green cabinet's knob: opens it once its lock's key exists, with the pickup while its
     // item's key does not (game/areas/green_cabinets.cpp).
     void openGreenCabinet(engine::SceneObject* door, engine::SceneObject* knob, engine::SceneObject* open,

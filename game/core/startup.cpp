@@ -17,7 +17,7 @@ void GameManager::start() {
     setKey("Gotgamestart");
     logProgressKeys();
     // These pickups only appear when their handlers show them, whatever the auto-save kept.
-    hide({getdoll, gettat, getlunch, pinkmanf, bunnyf});
+    hide({getdoll, gettat, getlunch});
     openPanel->setActive(!has("Gotopening"));
     applyRestoreRules();
     bindSoundBank();
@@ -63,6 +63,7 @@ void GameManager::applyRestoreRules() {
     restoreBedFloor();
     restoreLunchFloor();
     restorePerfumesGarage();
+    restoreButterWall();
     // No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
     // off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the
     // switch comes back uncovered, so that turning it on bakes the fish again.
