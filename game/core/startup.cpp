@@ -61,6 +61,7 @@ void GameManager::applyRestoreRules() {
     }
     restoreElevator();
     restoreBedFloor();
+    restoreCabin();
     // No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
     // off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the
     // switch comes back uncovered, so that turning it on bakes the fish again.
