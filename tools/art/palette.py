@@ -161,3 +161,14 @@ ACCENTS["bedroom"] = {"wall": ACCENTS["elevator"]["bed_wall"], "wall_st": ACCENT
                       "house": "#f7cdd6", "house_dk": "#e0a3b2", "roof": "#b86a7e", "roof_dk": "#97506a",
                       "mallow": "#fffaf4", "mallow_dk": "#efdccf", "plaster": "#e9dcc4", "plaster_dk": "#cdbb9a",
                       "butter": "#f7d774", "butter_dk": "#e2b64a", "night": "#5a5a8c", "night_dk": "#45457a"}
+
+# --- the cabin: walnut logs under a maple roof among pines; the path's dusk, the night over the
+# cabin until the letters go, beeswax candles and their flames, the desk's dark screen ----------
+ACCENTS["cabin"] = {"log": WALNUT, "log_dk": WALNUT_DK, "log_lt": WALNUT_LT, "roof": MAPLE, "roof_dk": MAPLE_DK,
+                    "pine": "#5f9a5a", "pine_dk": "#467a45", "grass": "#a6d08f", "grass_dk": "#8cc37f",
+                    "path": "#e9d7a8", "sky": "#bfe3f2", "sky_lo": "#eaf6ee", "dusk": "#f4d3b0",
+                    "night": NIGHT, "night_dk": NIGHT_DK, "cloud": "#6d6a86", "cloud_dk": "#55526e",
+                    "bramble": "#3f4a3c", "bramble_dk": "#2f382d", "inside": "#7a5a48", "inside_dk": "#5e4536",
+                    "wax": "#fbf1dc", "wax_dk": "#e8d3b0", "flame": "#ffd25a", "flame_dk": "#f29b52",
+                    "flame_in": "#fff6c8", "glow": GLOW, "screen": "#36434c", "screen_lt": "#9fe0c8",
+                    "key": "#fffaf2", "key_dk": "#e4dccf", "board": "#cfc6bb", "board_dk": "#a89d90"}
