@@ -191,8 +191,8 @@ def painting_two(s, x0, y0, w, h):
     s.fill(el(x0 + w - 70, y0 + 60, 56), s.rad(x0 + w - 70, y0 + 60, 56, [(0, "#fff1b8", 0.9), (1, "#fff1b8", 0)]))
     s.shape(el(x0 + w - 70, y0 + 60, 28), TONES["butter"], sw=O * 0.7)
     s.fill(poly((x0, y0 + h * 0.72), (x0 + w, y0 + h * 0.72), (x0 + w, y0 + h), (x0, y0 + h)), C["grass"])
-    k = 0.42
-    cabin_front(s, x0 + w / 2 - CAB_W / 2 * k, y0 + h * 0.72 - (CAB_H + 20) * k, k, 2.4)
+    k = 0.3
+    cabin_front(s, x0 + w / 2 - CAB_W / 2 * k, y0 + h * 0.72 - CAB_H * k, k, 2.4)
     for i in range(8):
         fx, fy = x0 + 24 + i * (w - 48) / 7, y0 + h - 22
         for a in range(0, 360, 72):
@@ -207,9 +207,9 @@ def roompaint2():
     plank_floor(s, FLOOR_TOP, O)
     painting_two(s, 110, 80, 420, 360)
     # a bench under the painting and, at the side, the chair with the sweater
-    s.fill(el(330, 716, 230, 14), SHADOW, op=0.2)
+    s.fill(el(340, 806, 240, 14), SHADOW, op=0.2)
     for lx in (130, 500):
-        s.shape(rr(lx, 600, 24, 110, 4), WOOD_DK, sw=O)
+        s.shape(rr(lx, 600, 24, 204, 4), WOOD_DK, sw=O)
     s.shape(rr(100, 566, 460, 40, 8), s.two(WOOD_LT, WOOD, 0, 566, 0, 606, 0.5), sw=O)
     chair(s, 690, 820, 0.55, O)
     save(s, "roompaint2", "Roompaint2")

@@ -10,8 +10,8 @@ save = saver("cabin")
 
 # --- the way to the cabin --------------------------------------------------------------------------
 HORIZON = 520
-SMALL_K = 0.45
-SMALL_AT = (360 - CAB_W / 2 * SMALL_K, 540 + CAB_PEAK * SMALL_K)   # the small cabin's top left eave
+SMALL_K = 0.3
+SMALL_AT = (360 - CAB_W / 2 * SMALL_K, 550 + CAB_PEAK * SMALL_K)   # the small cabin's top left of wall
 SMALL_BOX = (200, 540, 320, 240)
 LONGART = sbox((0, -0.561), (640, 150))
 RAIL_Y = 372
@@ -35,7 +35,7 @@ def roomdark():
         pine(s, x, foot, h, O)
     # the path up to the cabin's door
     door_x = SMALL_AT[0] + (DOOR[0] + DOOR[2] / 2) * SMALL_K
-    foot = SMALL_AT[1] + (CAB_H + 20) * SMALL_K
+    foot = SMALL_AT[1] + CAB_H * SMALL_K
     s.fill(f"M230,920 C290,850 330,820 {fm(door_x - 40)},{fm(foot)} L{fm(door_x + 40)},{fm(foot)} C390,820 430,850 490,920 Z", C["path"])
     s.path(f"M230,920 C290,850 330,820 {fm(door_x - 40)},{fm(foot)} M{fm(door_x + 40)},{fm(foot)} C390,820 430,850 490,920",
            stroke=dk(C["path"], 0.2), sw=O * 0.7)
@@ -91,11 +91,12 @@ def s_frame(m, x0, y0, h):
 
 
 # --- the cabin's front -------------------------------------------------------------------------
-FRONT_K = 1.4
-# the doorway in the view: the door and the glimpse inside sit in the cabin file's box
-DOORWAY = sbox((0, -120), (260, 420))
+FRONT_K = 1.08
+# the doorway in the view, at the left of the front as the wide view has it: the door, the
+# glimpse inside and the ways to the paintings are placed on it
+DOORWAY = (96, 800 - DOOR[3] * FRONT_K, DOOR[2] * FRONT_K, DOOR[3] * FRONT_K)
 FRONT_AT = (DOORWAY[0] - DOOR[0] * FRONT_K, DOORWAY[1] - DOOR[1] * FRONT_K)
-SUN = (480, 62, 38)
+SUN = (96, 92, 38)
 CLOUDS = (0, 0, W, 250)
 FRONT1 = (0, 740, W, 180)
 
@@ -106,9 +107,9 @@ def roomdarkcabin():
     cx, cy, r = SUN
     s.fill(el(cx, cy, r * 1.8), s.rad(cx, cy, r * 1.8, [(0, "#fff1b8", 0.9), (1, "#fff1b8", 0)]))
     s.shape(el(cx, cy, r), s.two(TONES["butter"], TONES["butter_dk"], cx - r, cy - r, cx + r, cy + r, 0.65), sw=O)
-    for x, foot, h in ((20, 430, 300), (700, 420, 280)):
+    for x, foot, h in ((0, 800, 600), (720, 800, 600)):
         pine(s, x, foot, h, O)
-    s.fill("M0,760 L720,760 L720,920 L0,920 Z", C["grass"])
+    s.fill("M0,690 L720,690 L720,920 L0,920 Z", C["grass"])
     cabin_front(s, FRONT_AT[0], FRONT_AT[1], FRONT_K, O, door=False)
     inside(s)
     # the door, swung in against the left jamb: what shows once the shut door is opened
@@ -118,9 +119,9 @@ def roomdarkcabin():
     s.shape(el(x0 + 40, y0 + h * 0.52, 7, 9), BRASS, sw=O * 0.6)
     # the flower bed and the stepping stones to the door
     s.fill("M0,800 C200,780 520,780 720,800 L720,920 L0,920 Z", C["grass_dk"])
-    for sx, sy, rx in ((360, 832, 70), (330, 880, 84), (390, 918, 96)):
+    for sx, sy, rx in ((190, 828, 64), (230, 876, 80), (290, 918, 92)):
         s.shape(el(sx, sy, rx, rx * 0.24), s.two(STEEL, STEEL_DK, 0, sy - 20, 0, sy + 20, 0.5), sw=O * 0.8)
-    for i, (fx, fy) in enumerate(((60, 830), (130, 850), (200, 826), (90, 890), (540, 830), (610, 850), (670, 826), (640, 895), (250, 870), (480, 870))):
+    for i, (fx, fy) in enumerate(((40, 840), (70, 895), (480, 820), (450, 880), (540, 830), (610, 850), (670, 826), (640, 895), (560, 905), (500, 905))):
         petal = (TONES["pink"], TONES["butter"], WHITE, TONES["lilac"])[i % 4]
         s.line([(fx, fy + 8), (fx + 2, fy + 40)], c=TONES["green_dk"], sw=4)
         for a in range(0, 360, 72):
@@ -137,17 +138,17 @@ def inside(s):
     x0, y0, w, h = DOORWAY
     s.shape(rr(x0, y0, w, h, 0), C["inside"], sw=O)
     y = y0 + 30
-    while y < y0 + h - 70:
+    while y < y0 + h - 50:
         s.line([(x0, y), (x0 + w, y)], c=C["inside_dk"], sw=O * 0.6)
         y += 40
-    s.shape(rr(x0 + 60, y0 + 40, 170, 140, 4), WOOD_DK, sw=O * 0.8)
-    s.fill(rr(x0 + 72, y0 + 52, 146, 116, 2), NIGHT)
+    s.shape(rr(x0 + 40, y0 + 30, w - 50, 110, 4), WOOD_DK, sw=O * 0.8)
+    s.fill(rr(x0 + 50, y0 + 40, w - 70, 90, 2), NIGHT)
     # the candle shelf, running on past the doorway at both sides
-    s.shape(rr(x0, y0 + 250, w, 16, 3), WOOD_DK, sw=O * 0.7)
+    s.shape(rr(x0, y0 + 200, w, 14, 3), WOOD_DK, sw=O * 0.7)
     for i in range(7):
-        hh = HEIGHTS[0][i] * 0.3
-        s.shape(rr(x0 + 14 + i * 38, y0 + 250 - hh, 14, hh, 3), C["wax_dk"], sw=O * 0.5)
-    s.fill(poly((x0, y0 + h - 60), (x0 + w, y0 + h - 60), (x0 + w, y0 + h), (x0, y0 + h)), FLOOR_DK)
+        hh = HEIGHTS[0][i] * 0.25
+        s.shape(rr(x0 + 12 + i * (w - 24) / 7, y0 + 200 - hh, 12, hh, 3), C["wax_dk"], sw=O * 0.5)
+    s.fill(poly((x0, y0 + h - 40), (x0 + w, y0 + h - 40), (x0 + w, y0 + h), (x0, y0 + h)), FLOOR_DK)
     s.fill(rr(x0, y0, w, h, 0), INK, op=0.25)
 
 
@@ -164,9 +165,9 @@ def dark_pictures():
     # the night over the whole front, the windows and doorway darkest
     m = Svg()
     m.fill(poly((0, 0), (W, 0), (W, H), (0, H)), m.lin([(0, C["night_dk"], 0.6), (1, C["night"], 0.45)], 0, 0, 0, H))
-    for x, y, *_ in WINDOWS:
+    for x, y, w, h in WINDOWS:
         px, py = FRONT_AT[0] + x * FRONT_K, FRONT_AT[1] + y * FRONT_K
-        m.fill(rr(px, py, 100 * FRONT_K, 100 * FRONT_K, 0), INK, op=0.55)
+        m.fill(rr(px, py, w * FRONT_K, h * FRONT_K, 0), INK, op=0.55)
     save(m, "dark1", "Roomdarkcabin")
     # heavy clouds across the sky, over the sun
     m = Svg(box=CLOUDS)
@@ -204,6 +205,8 @@ def wiring():
     w["Roomdark_toRoomwide"] = arrow_at("back")
     w["Roomdarkcabin"] = {"sprite": "roomdarkcabin"}
     w["cabindoor"] = drawn("cabindoor")
+    w["topaint"] = at_box(None, DOORWAY)
+    w["topaint2"] = at_box(None, DOORWAY)
     w["dark1"] = full("dark1")
     w["cloudmask"] = drawn("cloudmask")
     w["front1"] = drawn("front1")

@@ -92,89 +92,75 @@ def candle_shelves(s, o, k=1.0, at=(0, 0), lit=()):
             flame(s, at[0] + x * k, at[1] + (foot - h) * k, k, o)
 
 
-# --- the log cabin's front ------------------------------------------------------------------------
-# In its own units: walls 0..600 wide, eaves at 0, the floor at 360, the roof's peak at -150;
-# the door in the middle, a window either side, the chimney on the right.
-CAB_W, CAB_H, CAB_PEAK = 600, 360, 150
-DOOR = (207, 60, 186, 300)     # x, y, w, h in the cabin's units: the doorway
-WINDOWS = [(50, 90, 100, 100), (450, 90, 100, 100)]
+# --- the cabin's front ------------------------------------------------------------------------------
+# As the wide view shows it: plank walls under a maple roof, the door at the left, one window
+# at the right, the chimney at the right end. In its own units: walls 0..600 wide, eaves at 0,
+# the floor at 433, the roof's peak 300 above the eaves and 100 out at either side.
+CAB_W, CAB_H, CAB_PEAK, CAB_EAVE = 600, 433, 300, 100
+DOOR = (67, 167, 166, 266)     # x, y, w, h in the cabin's units: the doorway
+WINDOWS = [(333, 100, 134, 134)]
 
 
 def cabin_front(s, ox, oy, k, o, door=True):
-    """The cabin's front with its top left eave at (ox, oy), k view units per cabin unit.
-    door: its door drawn shut (the small copies); else the doorway is left for the view's own
-    door and inside."""
+    """The cabin's front with its top left corner of wall at (ox, oy), k view units per cabin
+    unit. door: its door drawn shut (the small copies); else the doorway is left for the
+    view's own door and inside."""
     def p(x, y):
         return (ox + x * k, oy + y * k)
-    s.fill(poly(p(20, CAB_H), p(CAB_W + 40, CAB_H), p(CAB_W + 40, CAB_H + 18), p(20, CAB_H + 18)), SHADOW, op=0.2)
+    s.fill(el(*p(CAB_W / 2 + 60, CAB_H + 10), CAB_W * 0.7 * k, 40 * k), SHADOW, op=0.2)
     # the chimney behind the roof
-    s.shape(poly(p(440, -110), p(490, -110), p(490, -30), p(440, -30)), s.two(WALNUT_DK, INK, ox + 440 * k, 0, ox + 490 * k, 0, 0.6), sw=o)
-    s.shape(poly(p(432, -124), p(498, -124), p(498, -108), p(432, -108)), WALNUT_DK, sw=o * 0.8)
-    # the log walls
-    s.shape(poly(p(0, 0), p(CAB_W, 0), p(CAB_W, CAB_H), p(0, CAB_H)), s.two(C["log_lt"], C["log"], ox, 0, ox + CAB_W * k, 0, 0.7), sw=o)
-    for j in range(1, 9):
-        y = j * CAB_H / 9
-        s.line([p(0, y), p(CAB_W, y)], c=C["log_dk"], sw=o * 0.7)
-        for x in (0, CAB_W):
-            s.shape(el(*p(x, y - CAB_H / 18), 12 * k, 16 * k), C["log_lt"], sw=o * 0.6)
-            s.path(el(*p(x, y - CAB_H / 18), 5 * k, 7 * k), stroke=C["log_dk"], sw=o * 0.4)
-    # the gable: boards under the maple roof
-    s.shape(poly(p(0, 0), p(CAB_W / 2, -CAB_PEAK + 20), p(CAB_W, 0)), s.two(C["log"], C["log_dk"], ox, 0, ox + CAB_W * k, 0, 0.5), sw=o)
-    for x in range(60, CAB_W, 60):
-        top = -(CAB_PEAK - 20) * (1 - abs(x - CAB_W / 2) / (CAB_W / 2))
-        s.line([p(x, 0), p(x, top)], c=C["log_dk"], sw=o * 0.5)
-    s.shape(el(*p(CAB_W / 2, -52), 26 * k), C["log_lt"], sw=o * 0.7)
-    s.shape(el(*p(CAB_W / 2, -52), 14 * k), C["inside_dk"], sw=o * 0.5)
-    roof = poly(p(-30, 14), p(CAB_W / 2, -CAB_PEAK), p(CAB_W + 30, 14), p(CAB_W + 30, 34), p(CAB_W / 2, -CAB_PEAK + 22), p(-30, 34))
-    s.shape(roof, s.two(C["roof"], C["roof_dk"], ox, oy - CAB_PEAK * k, ox, oy + 34 * k, 0.55), sw=o)
-    for x, y, *_ in WINDOWS:
-        window(s, p, x, y, k, o)
-    # the doorway's casing and the step below it
+    s.shape(poly(p(573, -233), p(660, -233), p(660, 40), p(573, 40)), s.two(WALNUT_DK, INK, ox + 573 * k, 0, ox + 660 * k, 0, 0.6), sw=o)
+    s.shape(poly(p(563, -250), p(670, -250), p(670, -226), p(563, -226)), WALNUT_DK, sw=o * 0.8)
+    # the plank walls
+    s.shape(poly(p(0, 0), p(CAB_W, 0), p(CAB_W, CAB_H), p(0, CAB_H)), s.two(WALNUT, WALNUT_DK, ox, oy, ox + CAB_W * k, oy + CAB_H * k, 0.7), sw=o)
+    for j in range(1, 5):
+        y = j * CAB_H / 5
+        s.line([p(0, y), p(CAB_W, y)], c=WALNUT_DK, sw=o * 0.6)
+    s.shape(poly(p(-CAB_EAVE, 20), p(CAB_W / 2, -CAB_PEAK), p(CAB_W + CAB_EAVE, 20)),
+            s.two(C["roof"], C["roof_dk"], ox, 0, ox + CAB_W * k, 0, 0.6), sw=o)
+    for x, y, w, h in WINDOWS:
+        window(s, p, x, y, w, h, k, o)
+    # the doorway's casing
     dx, dy, dw, dh = DOOR
-    s.shape(poly(p(dx - 16, dy + dh), p(dx - 16, dy - 16), p(dx + dw + 16, dy - 16), p(dx + dw + 16, dy + dh)),
-            s.two(WOOD_LT, WOOD, ox + (dx - 16) * k, 0, ox + (dx + dw + 16) * k, 0, 0.7), sw=o)
-    s.shape(poly(p(dx - 40, dy + dh), p(dx + dw + 40, dy + dh), p(dx + dw + 50, dy + dh + 20), p(dx - 50, dy + dh + 20)),
-            s.two(STEEL, STEEL_DK, 0, oy + (dy + dh) * k, 0, oy + (dy + dh + 20) * k, 0.5), sw=o)
+    s.shape(poly(p(dx - 12, dy + dh), p(dx - 12, dy - 12), p(dx + dw + 12, dy - 12), p(dx + dw + 12, dy + dh)),
+            s.two(WALNUT_LT, WALNUT, ox + (dx - 12) * k, 0, ox + (dx + dw + 12) * k, 0, 0.7), sw=o)
     if door:
         cabin_door(s, p, k, o)
 
 
-def window(s, p, x, y, k, o):
-    s.shape(poly(p(x - 10, y - 10), p(x + 110, y - 10), p(x + 110, y + 110), p(x - 10, y + 110)), WOOD, sw=o)
-    s.shape(poly(p(x, y), p(x + 100, y), p(x + 100, y + 100), p(x, y + 100)), C["inside_dk"], sw=o * 0.8)
-    s.line([p(x + 50, y), p(x + 50, y + 100)], c=WOOD, sw=7 * k + 1)
-    s.line([p(x, y + 50), p(x + 100, y + 50)], c=WOOD, sw=7 * k + 1)
-    s.curve(f"M{fm(p(x + 12, y + 40)[0])},{fm(p(x + 12, y + 40)[1])} L{fm(p(x + 36, y + 14)[0])},{fm(p(x + 36, y + 14)[1])}", c=WHITE, sw=4 * k + 1, op=0.45)
-    s.shape(poly(p(x - 16, y + 110), p(x + 116, y + 110), p(x + 116, y + 122), p(x - 16, y + 122)), WOOD_DK, sw=o * 0.8)
+def window(s, p, x, y, w, h, k, o):
+    s.shape(poly(p(x - 10, y - 10), p(x + w + 10, y - 10), p(x + w + 10, y + h + 10), p(x - 10, y + h + 10)), WALNUT_LT, sw=o)
+    s.shape(poly(p(x, y), p(x + w, y), p(x + w, y + h), p(x, y + h)), C["inside_dk"], sw=o * 0.8)
+    s.line([p(x + w / 2, y), p(x + w / 2, y + h)], c=WALNUT_LT, sw=7 * k + 1)
+    s.line([p(x, y + h / 2), p(x + w, y + h / 2)], c=WALNUT_LT, sw=7 * k + 1)
+    a, b = p(x + 14, y + 50), p(x + 44, y + 16)
+    s.curve(f"M{fm(a[0])},{fm(a[1])} L{fm(b[0])},{fm(b[1])}", c=WHITE, sw=4 * k + 1, op=0.45)
 
 
-def cabin_door(s, p, k, o, open_=False):
-    """The door in the doorway, shut, or swung in against the jamb."""
+def cabin_door(s, p, k, o):
+    """The door shut in its doorway."""
     dx, dy, dw, dh = DOOR
-    if open_:
-        s.shape(poly(p(dx, dy), p(dx + 44, dy + 18), p(dx + 44, dy + dh - 6), p(dx, dy + dh)), s.two(WALNUT_LT, WALNUT_DK, 0, 0, 0, 0, 0), sw=o)
-        return
     s.shape(poly(p(dx, dy), p(dx + dw, dy), p(dx + dw, dy + dh), p(dx, dy + dh)),
-            s.two(WALNUT, WALNUT_DK, p(dx, 0)[0], 0, p(dx + dw, 0)[0], 0, 0.65), sw=o)
-    for j in range(1, 6):
-        s.line([p(dx + dw * j / 6, dy + 6), p(dx + dw * j / 6, dy + dh - 6)], c=WALNUT_DK, sw=o * 0.6)
-    for y in (dy + 50, dy + dh - 60):
-        s.shape(poly(p(dx + 10, y), p(dx + dw - 10, y), p(dx + dw - 10, y + 22), p(dx + 10, y + 22)), C["log_lt"], sw=o * 0.7)
-    kx, ky = p(dx + dw - 34, dy + dh * 0.52)
-    s.shape(el(kx, ky, 11 * k + 1), s.two(BRASS, BRASS_DK, kx - 11 * k, 0, kx + 11 * k, 0, 0.55), sw=o * 0.8)
+            s.two(WALNUT_DK, dk(WALNUT_DK, 0.2), p(dx, 0)[0], 0, p(dx + dw, 0)[0], 0, 0.65), sw=o)
+    for j in range(1, 4):
+        s.line([p(dx + dw * j / 4, dy + 6), p(dx + dw * j / 4, dy + dh - 6)], c=dk(WALNUT_DK, 0.3), sw=o * 0.6)
+    for y in (dy + 40, dy + dh - 60):
+        s.shape(poly(p(dx + 8, y), p(dx + dw - 8, y), p(dx + dw - 8, y + 20), p(dx + 8, y + 20)), WALNUT, sw=o * 0.7)
+    kx, ky = p(dx + dw - 28, dy + dh * 0.52)
+    s.shape(el(kx, ky, 10 * k + 1), s.two(BRASS, BRASS_DK, kx - 10 * k, 0, kx + 10 * k, 0, 0.55), sw=o * 0.8)
 
 
 def night_over_cabin(s, ox, oy, k, op=0.55):
-    """The night that lies over the cabin's front until the letters are deleted: the walls,
-    gable and roof darkened, the windows and doorway black."""
+    """The night that lies over the cabin's front until the letters are deleted: the walls and
+    roof darkened, the window black."""
     def p(x, y):
         return (ox + x * k, oy + y * k)
-    shape = poly(p(-30, 14), p(CAB_W / 2, -CAB_PEAK), p(CAB_W + 30, 14), p(CAB_W + 30, 34), p(CAB_W, 34),
-                 p(CAB_W, CAB_H + 20), p(0, CAB_H + 20), p(0, 34), p(-30, 34))
-    s.fill(shape, C["night_dk"], op=op)
-    s.fill(poly(p(440, -124), p(498, -124), p(498, -30), p(440, -30)), C["night_dk"], op=op)
-    for x, y, *_ in WINDOWS:
-        s.fill(poly(p(x, y), p(x + 100, y), p(x + 100, y + 100), p(x, y + 100)), INK, op=0.6)
+    s.fill(poly(p(-CAB_EAVE, 20), p(CAB_W / 2, -CAB_PEAK), p(CAB_W + CAB_EAVE, 20), p(CAB_W, 20),
+                p(CAB_W, CAB_H + 6), p(0, CAB_H + 6), p(0, 20)), C["night_dk"], op=op)
+    # the chimney, only where it stands above the roof's slope
+    s.fill(poly(p(563, -250), p(670, -250), p(670, -4), p(573, -82), p(563, -82)), C["night_dk"], op=op)
+    for x, y, w, h in WINDOWS:
+        s.fill(poly(p(x, y), p(x + w, y), p(x + w, y + h), p(x, y + h)), INK, op=0.6)
 
 
 def pine(s, x, foot, h, o, c=None):
