@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/components.hpp"
+#include "game/areas/clip_end.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/exploration/candle_set.hpp"
 
@@ -54,12 +55,6 @@ constexpr std::array<CandleMembers, CandleSets::kCandles> kCandles = {
 #undef CANDLE
 
 const CandleMembers& candle(int i) { return kCandles.at(static_cast<std::size_t>(i - 1)); }
-
-// Plays a clip through to its last frame at once, as if it had run to the end.
-void finishClip(engine::SceneObject* animated, const char* clip) {
-    auto* animation = animated->get<engine::Animation>();
-    if (animation->play(clip)) animation->advance(animation->clips.at(clip).length);
-}
 
 }  // namespace
 

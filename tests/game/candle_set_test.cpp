@@ -60,15 +60,15 @@ const BadSet kBadSets[] = {
     {"ThirteenCandles", puzzleFile({R"("candles": [0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1])"}), 4,
      "needs 14 values, one per candle, not 13"},
     {"AValueNeitherLitNorDark", puzzleFile({R"("candles": [0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 2, 0, 1, 1])"}), 4,
-     "is 1 (burning) or 0 (dark), not 2"},
+     "has candles 1 (burning) or 0 (dark); its set cannot hold 2"},
     {"AValueThatIsNotANumber", puzzleFile({R"("candles": [0, 1, 1, 0, 0, 1, 0, 1, 0, 0, true, 0, 1, 1])"}), 4,
-     "is 1 (burning) or 0 (dark), not a"},
+     "its set cannot hold a"},
     {"NotAList", puzzleFile({R"("candles": "01100100101011")"}), 4, "needs a list of values, not"},
     {"EveryCandleLit", puzzleFile({R"("candles": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1])"}), 4,
-     "must leave some candles dark and light some"},
+     "must light some candles and leave some dark"},
     {"NoCandleLit", puzzleFile({R"("candles": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])"}), 4,
-     "must leave some candles dark and light some"},
-    {"NoSuchPuzzle", puzzleFile({kGoodSet, R"("lamps": [1, 0])"}), 5, "no candle puzzle named 'lamps'"},
+     "must light some candles and leave some dark"},
+    {"NoSuchPuzzle", puzzleFile({kGoodSet, R"("lamps": [1, 0])"}), 5, "no candle set named 'lamps'"},
     {"NoTable", "{\"objects\": [\n  {\"name\": \"Puzzles\", \"components\": [{\"type\": \"CandleSets\"}]}\n]}\n", 2,
      "field 'sets' needs"},
 };
@@ -101,7 +101,7 @@ TEST_F(CandleSetTest, EachBadSetIsReportedWithItsFileAndLine) {
 TEST_F(CandleSetTest, ATableWithoutTheSetIsRefused) {
     std::vector<engine::SceneProblem> problems = load(puzzleFile({R"("lamps": [1, 0])"}));
     auto missing = std::ranges::find_if(problems, [](const engine::SceneProblem& p) {
-        return p.message.find("no set for the candle puzzle 'candles'") != std::string::npos;
+        return p.message.find("no set for candle set 'candles'") != std::string::npos;
     });
     ASSERT_NE(missing, problems.end());
     EXPECT_EQ(missing->line, 3);
