@@ -174,7 +174,7 @@ ACCENTS["lunch"] = {"wall": ACCENTS["elevator"]["lunch_wall"], "wall_st": ACCENT
                     "caps": {"red": "#e0574f", "blue": "#5f8fd0", "green": "#6fb266", "yellow": "#f3c350"},
                     "per_red": "#e46a6a", "per_green": "#7cc08a", "per_blue": "#6fa0dc", "per_purple": "#a886d0"}
 
-# --- the cabin: walnut logs under a maple roof among pines; the path's dusk, the night over the
+# --- the cabin: walnut planks under a maple roof among pines; the path's dusk, the night over the
 # cabin until the letters go, beeswax candles and their flames, the desk's dark screen ----------
 ACCENTS["cabin"] = {"log": WALNUT, "log_dk": WALNUT_DK, "log_lt": WALNUT_LT, "roof": MAPLE, "roof_dk": MAPLE_DK,
                     "pine": "#5f9a5a", "pine_dk": "#467a45", "grass": "#a6d08f", "grass_dk": "#8cc37f",

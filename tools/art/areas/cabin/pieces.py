@@ -1,6 +1,6 @@
 """The cabin's shared pieces, each drawn in its own units at a scale, so that the path, the
 cabin's front and the rooms inside show the same cabin, the same candles and the same desk:
-the log cabin's front, the candle with its flame, the two shelves of seven, the desk with its
+the cabin's front, the candle with its flame, the two shelves of seven, the desk with its
 screen and keyboard, and the log wall inside.
 
 The candle set is read from scenes/MAPLEATTIC/22_puzzles.json, so that the painting's lit
