@@ -158,6 +158,15 @@ private:
     // The start-up's perfumes and wheel: the orange's flag, the solved perfumes' last step and
     // open drawer, the fitted wheel's controls and long art (game/areas/perfumes_garage.cpp).
     void restorePerfumesGarage();
+    // The cabin's candles, 1 to 14: lit with the match held, blown out, and the check that the
+    // set burns; whether a candle burns in the puzzle data's set (game/areas/cabin.cpp).
+    void lightCandle(int candle);
+    void blowCandle(int candle);
+    void checkCandles();
+    bool candleInSet(int candle) const;
+    // The start-up's cabin: the candles' flags from the flames, the box's lid lifted once the
+    // candles are done, the Monday art's second picture once the letters are deleted.
+    void restoreCabin();
     // The butter wall's chain (game/areas/butter_wall.cpp): one of the pink box's slots (0 to 3)
     // turned from its figure (0 to 3) to the next, the figure flags read off what the box
     // shows, the wine drunk by the pink man and the bunny, and the start-up's daisy view,

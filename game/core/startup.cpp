@@ -63,6 +63,7 @@ void GameManager::applyRestoreRules() {
     restoreBedFloor();
     restoreLunchFloor();
     restorePerfumesGarage();
+    restoreCabin();
     restoreButterWall();
     // No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
     // off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the
