@@ -65,8 +65,9 @@ Walk walk(const bench::TempAssets& assets, const std::vector<std::string>& rooms
                 out.frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
                 out.held += canvas.held();
                 // The rest of a 60 Hz frame passes, as in the window.
-                auto spent = std::chrono::steady_clock::now() - start;
-                if (spent < std::chrono::microseconds(16667)) SDL_Delay(Uint32((std::chrono::microseconds(16667) - spent).count() / 1000));
+                auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::microseconds(16667) - (std::chrono::steady_clock::now() - start));
+                if (rest.count() > 0) SDL_Delay(Uint32(rest.count()));
             }
             walls[std::size_t(i)]->setActive(false);
             walls[std::size_t((i + 1) % kWalls)]->setActive(true);

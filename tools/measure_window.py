@@ -17,8 +17,10 @@ each object's place, the real loop, SDL's dummy audio unless --audio says otherw
            SDL2 window opened the same way (same size, renderer, hints and audio driver).
   start    process start to the first present of the title, against the bare window's
            first present, the two started in turns in one run.
+  idle     CPU time of the still title as a share of one core, against the bare window
+           presenting every frame.
 
-    python3 tools/measure_window.py [frames|memory|start|all] [--runs 3] [--build build-rel]
+    python3 tools/measure_window.py [frames|memory|start|idle|all] [--runs 3] [--build build-rel]
 
 Xvfb comes from Debian's `xvfb` package; where it is missing the tool installs it when it
 runs as root with apt-get, and otherwise says so and stops (exit status 77).
@@ -157,12 +159,18 @@ def env_for(base, renderer):
     return env
 
 
-def read_frame_log(path):
+def read_frame_log(path, memory=None):
+    """(first present, frames); the log's memory lines go into `memory` (KiB by name)."""
     frames = []
     first_present = 0.0
     with open(path) as f:
         first_present = float(f.readline().split()[1])
         for line in f:
+            if line.startswith("memory "):
+                _, name, kib = line.split()
+                if memory is not None:
+                    memory[name] = int(kib)
+                continue
             head, _, action = line.rstrip("\n").partition(" | ")
             p = head.split(" ", 7)
             frames.append({"t": float(p[0]), "interval": float(p[1]), "work": float(p[2]), "draw": float(p[3]),
@@ -206,13 +214,19 @@ def walk_once(args, tmp, size, env):
     status, peak, out, err = peak_of(cmd, env)
     if status != 0:
         sys.exit(f"the walkthrough failed in the window ({' '.join(cmd)}):\n{err}")
-    _, frames = read_frame_log(log)
-    return frames, peak
+    memory = {}
+    _, frames = read_frame_log(log, memory)
+    return frames, peak, memory
 
 
 def summary(frames):
     work = [f["work"] for f in frames]
+    own = [f["work"] - f["present"] for f in frames]
+    presents = [f["present"] for f in frames if f["drew"]]
     return {"p50": percentile(work, 50), "p99": percentile(work, 99), "max": max(work),
+            "own_p99": percentile(own, 99), "own_max": max(own),
+            "present_p50": percentile(presents, 50), "late_presents": sum(p > 16.7 for p in presents),
+            "presents": len(presents),
             "interval_p50": percentile([f["interval"] for f in frames], 50),
             "interval_p99": percentile([f["interval"] for f in frames], 99),
             "interval_max": max(f["interval"] for f in frames),
@@ -231,7 +245,7 @@ def frames_mode(args, tmp, env):
         runs = []
         views = {}
         for n in range(args.runs):
-            frames, _ = walk_once(args, tmp, size, env)
+            frames, _, _ = walk_once(args, tmp, size, env)
             s = summary(frames)
             ent = entries(frames)
             s["entry_max"] = max(e[1] for e in ent)
@@ -246,7 +260,9 @@ def frames_mode(args, tmp, env):
                   f"longest {s['max']:.2f} ms; longest at a view's entry {s['entry_max']:.2f} ms; interval p50 "
                   f"{s['interval_p50']:.2f}, p99 {s['interval_p99']:.2f}, longest {s['interval_max']:.2f} ms; "
                   f"{s['held']} frames kept the last picture, a view's picture whole at most "
-                  f"{s['shown_max']:.0f} ms after it was entered", flush=True)
+                  f"{s['shown_max']:.0f} ms after it was entered; without the present: p99 {s['own_p99']:.2f} ms, "
+                  f"longest {s['own_max']:.2f} ms; {s['presents']} presents, median {s['present_p50']:.2f} ms, "
+                  f"{s['late_presents']} over 16.7 ms", flush=True)
         print(f"\n{size}, per view entered over {args.runs} runs: longest frame at its entry, and the latest its "
               f"whole picture came")
         for view, v in sorted(views.items(), key=lambda kv: -kv[1]["longest"]):
@@ -258,7 +274,9 @@ def frames_mode(args, tmp, env):
                   f"over 16.7 ms; --verbose lists them)")
         print(f"{size} over {args.runs} runs, median (min to max): frame p50 {spread([r['p50'] for r in runs], '{:.2f}')} ms, "
               f"p99 {spread([r['p99'] for r in runs], '{:.2f}')} ms, longest {spread([r['max'] for r in runs])} ms, "
-              f"longest at an entry {spread([r['entry_max'] for r in runs])} ms; interval p99 "
+              f"longest at an entry {spread([r['entry_max'] for r in runs])} ms; without the present p99 "
+              f"{spread([r['own_p99'] for r in runs], '{:.2f}')} ms, longest {spread([r['own_max'] for r in runs])} ms; "
+              f"presents over 16.7 ms {spread([100 * r['late_presents'] / max(1, r['presents']) for r in runs])}%; interval p99 "
               f"{spread([r['interval_p99'] for r in runs], '{:.2f}')} ms\n", flush=True)
 
 
@@ -267,10 +285,11 @@ def memory_mode(args, tmp, env, bare):
         w, h = size.split("x")
         for name, renderer in RENDERERS.items():
             e = env_for(env, renderer)
-            games, bares = [], []
+            games, bares, parts = [], [], []
             for _ in range(args.runs):
-                _, peak = walk_once(args, tmp, size, e)
+                _, peak, memory = walk_once(args, tmp, size, e)
                 games.append(peak)
+                parts.append(memory)
                 status, bpeak, _, err = peak_of([bare, w, h, "3"], e)
                 if status != 0:
                     sys.exit("the bare window failed: " + err)
@@ -279,6 +298,14 @@ def memory_mode(args, tmp, env, bare):
             print(f"memory {size}, {name} renderer, {args.runs} runs: walkthrough peak {spread(games)} MiB, bare window "
                   f"{spread(bares)} MiB, difference {spread(diffs)} MiB = {spread([d * 1.048576 for d in diffs])} MB",
                   flush=True)
+            if parts and parts[-1]:
+                m = parts[-1]
+                print("  at the end of the last walk (MiB): " + ", ".join(
+                    f"{label} {m[key] / 1024:.1f}" for key, label in
+                    [("textures-peak", "textures at their peak (the cache's count)"), ("sounds", "decoded sounds"),
+                     ("RssAnon", "resident private (heap: scene, fonts, textures, driver)"),
+                     ("RssFile", "resident files (code and libraries, font files)"), ("RssShmem", "shared")]
+                    if key in m), flush=True)
 
 
 def start_mode(args, tmp, env, bare):
@@ -310,10 +337,41 @@ def start_mode(args, tmp, env, bare):
               f"(ratio of medians {statistics.median(game_t) / statistics.median(bare_t):.2f})", flush=True)
 
 
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")  # utime + stime
+
+
+def idle_share(cmd, env, settle, seconds):
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(settle)
+        start_cpu, start = cpu_seconds(proc.pid), time.monotonic()
+        time.sleep(seconds)
+        return 100 * (cpu_seconds(proc.pid) - start_cpu) / (time.monotonic() - start)
+    finally:
+        proc.wait(timeout=60)
+
+
+def idle_mode(args, tmp, env, bare):
+    still = os.path.join(tmp, "still.maple")
+    with open(still, "w") as f:
+        f.write("wait 14\n")
+    size = args.sizes[0]
+    w, h = size.split("x")
+    for name, renderer in RENDERERS.items():
+        e = env_for(env, renderer)
+        game = idle_share(game_cmd(args, tmp, size, ["--drive", still]), e, 4, 8)
+        plain = idle_share([bare, w, h, "14"], e, 4, 8)
+        print(f"idle {size}, {name} renderer: the still title {game:.2f}% of a core, the bare window {plain:.2f}%",
+              flush=True)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("mode", nargs="?", default="all", choices=["frames", "memory", "start", "all"])
+    ap.add_argument("mode", nargs="?", default="all", choices=["frames", "memory", "start", "idle", "all"])
     ap.add_argument("--build", default=os.path.join(root, "build-rel"), help="build folder holding bin/maple-attic")
     ap.add_argument("--script", default=os.path.join(root, "tests", "scripts", "walkthrough.maple"))
     ap.add_argument("--runs", type=int, default=3, help="walkthroughs per figure")
@@ -343,6 +401,8 @@ def main():
                   f"load average {os.getloadavg()[0]:.1f}", flush=True)
             if args.mode in ("start", "all"):
                 start_mode(args, tmp, env, bare)
+            if args.mode in ("idle", "all"):
+                idle_mode(args, tmp, env, bare)
             if args.mode in ("memory", "all"):
                 memory_mode(args, tmp, env, bare)
             if args.mode in ("frames", "all"):

@@ -73,6 +73,10 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, std::filesystem::path ass
     : renderer_(renderer), assetsDir_(std::move(assetsDir)), cache_(textureBudget), maxBudget_(textureBudget),
       pipeline_(std::move(pipeline)) {}
 
+CanvasRenderer::~CanvasRenderer() {
+    if (still_) SDL_DestroyTexture(still_);
+}
+
 std::unique_ptr<TexturePipeline> CanvasRenderer::spritePipeline(std::filesystem::path assetsDir) {
     return std::make_unique<TexturePipeline>([dir = std::move(assetsDir)](const TextureKey& k, std::string& error) {
         return loadSpriteSurface(dir / k.id, k.width, k.height, error);
@@ -127,7 +131,8 @@ bool CanvasRenderer::drawIfChanged(const engine::Scene* scene, const engine::Sce
     // The first picture is only shown whole.
     if (missing_) return false;
     if (!redraw_ && !madeTextures && !frame_.empty() && frame_ == lastFrame_) return false;
-    submit(frame_);
+    if (madeTextures) stillOps_.clear();
+    submitOverStill(frame_);
     redraw_ = false;
     lastFrame_.swap(frame_);
     lastKeys_.swap(frameKeys_);
@@ -159,11 +164,56 @@ void CanvasRenderer::submit(const std::vector<DrawOp>& ops) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    drawOps(ops, 0, ops.size());
+}
+
+// A frame that differs from the last one only above its first layers (a panel fading in, a
+// piece moving over a wall) draws those layers from one texture kept of them: one copy
+// instead of blending every layer of the view again, which at a phone's size is what a frame
+// costs. The texture is made again when those layers change.
+void CanvasRenderer::submitOverStill(const std::vector<DrawOp>& ops) {
+    std::size_t shared = 0;
+    while (shared < ops.size() && shared < lastFrame_.size() && ops[shared] == lastFrame_[shared]) ++shared;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    bool valid = still_ && stillWidth_ == w && stillHeight_ == h && stillEvictions_ == cache_.stats().evictions &&
+                 !stillOps_.empty() && stillOps_.size() <= ops.size() &&
+                 std::equal(stillOps_.begin(), stillOps_.end(), ops.begin());
+    if (!valid && (shared < kStillLayers || shared == ops.size() || !makeStill(ops, shared, w, h))) {
+        stillOps_.clear();
+        submit(ops);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, still_, nullptr, nullptr);
+    drawOps(ops, stillOps_.size(), ops.size());
+}
+
+bool CanvasRenderer::makeStill(const std::vector<DrawOp>& ops, std::size_t layers, int w, int h) {
+    if (!still_ || stillWidth_ != w || stillHeight_ != h) {
+        if (still_) SDL_DestroyTexture(still_);
+        still_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        stillWidth_ = w;
+        stillHeight_ = h;
+    }
+    if (!still_ || SDL_SetRenderTarget(renderer_, still_) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawOps(ops, 0, layers);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    stillOps_.assign(ops.begin(), ops.begin() + std::ptrdiff_t(layers));
+    stillEvictions_ = cache_.stats().evictions;
+    return true;
+}
+
+void CanvasRenderer::drawOps(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to) {
     // Nothing spills into the bars, however far an object reaches past the canvas.
     SDL_Rect clip{int(canvas_.x), int(canvas_.y), int(std::lround(canvas_.w)), int(std::lround(canvas_.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
-    findCovered(ops);
-    for (std::size_t i = 0; i < ops.size(); ++i) {
+    findCovered(ops, from, to);
+    for (std::size_t i = from; i < to; ++i) {
         const DrawOp& op = ops[i];
         if (covered_[i]) continue;
         // Opaque pictures are copied rather than blended: on a software renderer blending a
@@ -185,12 +235,12 @@ void CanvasRenderer::submit(const std::vector<DrawOp>& ops) {
 
 // A command whose part inside the canvas lies wholly under a later opaque one is not seen
 // (a view under a full-screen panel, a wall under the next one during a cut).
-void CanvasRenderer::findCovered(const std::vector<DrawOp>& ops) {
+void CanvasRenderer::findCovered(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to) {
     covered_.assign(ops.size(), 0);
-    for (std::size_t j = ops.size(); j-- > 0;) {
+    for (std::size_t j = to; j-- > from;) {
         if (!ops[j].opaque) continue;
         const SDL_FRect& top = ops[j].dst;
-        for (std::size_t i = 0; i < j; ++i) {
+        for (std::size_t i = from; i < j; ++i) {
             if (covered_[i]) continue;
             const SDL_FRect& d = ops[i].dst;
             float x0 = std::max(d.x, canvas_.x), y0 = std::max(d.y, canvas_.y);

@@ -46,6 +46,7 @@ public:
     // before any renderer exists (while the window opens).
     static void askForFrame(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box,
                             TexturePipeline& pipeline);
+    ~CanvasRenderer();
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
@@ -58,7 +59,10 @@ public:
     bool drawIfChanged(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box);
     // The window's contents were lost or resized: the next frame is drawn, or the last whole
     // picture again while the new one is being prepared.
-    void invalidate() { redraw_ = true; }
+    void invalidate() {
+        redraw_ = true;
+        stillOps_.clear();
+    }
     // The last drawIfChanged() kept the last whole picture because the new one lacks a sprite.
     bool held() const { return held_; }
     // A whole picture has been drawn since the renderer was made.
@@ -82,7 +86,10 @@ private:
     };
     void collect(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box);
     void submit(const std::vector<DrawOp>& ops);
-    void findCovered(const std::vector<DrawOp>& ops);
+    void submitOverStill(const std::vector<DrawOp>& ops);
+    bool makeStill(const std::vector<DrawOp>& ops, std::size_t layers, int w, int h);
+    void drawOps(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to);
+    void findCovered(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to);
     void foresee(const engine::Scene* scene);
     void foreseeTree(const engine::SceneObject& object, std::vector<TextureKey>& keys, std::size_t& room) const;
 
@@ -113,6 +120,13 @@ private:
     // buttons that lead elsewhere. The foresight is worked out again when they change.
     std::vector<const engine::SceneObject*> views_, lastViews_;
     std::vector<std::string> ways_, lastWays_;
+    // The layers below what changes from frame to frame, kept drawn in one texture (the
+    // window only; at least this many layers, or it does not pay).
+    static constexpr std::size_t kStillLayers = 3;
+    SDL_Texture* still_ = nullptr;
+    int stillWidth_ = 0, stillHeight_ = 0;
+    std::vector<DrawOp> stillOps_;
+    std::uint64_t stillEvictions_ = 0;
     std::unique_ptr<TexturePipeline> pipeline_;  // after the cache: goes first
 };
 

@@ -53,6 +53,13 @@ FrameLog::~FrameLog() {
                       f.times.work * 1000, f.times.draw * 1000, f.times.present * 1000, int(f.drew), int(f.held));
         out << line << f.view << " | " << f.action << "\n";
     }
+    for (const auto& [name, kib] : memory_) out << "memory " << name << " " << kib << "\n";
+    // The kernel's own count, at the close: the peak, and what is resident by kind (the heap
+    // and other private memory, files such as the code and the fonts, shared memory).
+    std::ifstream status("/proc/self/status");
+    for (std::string l; std::getline(status, l);)
+        for (const char* key : {"VmHWM:", "RssAnon:", "RssFile:", "RssShmem:"})
+            if (l.rfind(key, 0) == 0) out << "memory " << l.substr(0, l.find(':')) << " " << std::stol(l.substr(l.find(':') + 1)) << "\n";
     out.flush();
     if (!out) engine::logError("cannot write the frame log " + file_.string());
 }

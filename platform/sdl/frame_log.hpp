@@ -6,6 +6,9 @@
 //
 // The file starts with the moment of the first present on the system's monotonic clock
 // ("first-present SECONDS"), which a tool started the process against; then one line a frame:
+// At its end, what the memory held: "memory NAME KIB" lines for the textures' peak, the
+// decoded sounds, and the process's peak and resident parts as the kernel counts them.
+// Before them, one line a frame:
 // "MS_SINCE_FIRST_PRESENT INTERVAL_MS WORK_MS DRAW_MS PRESENT_MS DREW HELD VIEW | LAST_ACTION":
 // INTERVAL_MS from the end of the last pass to the end of this one; WORK_MS the pass's own
 // time without the wait for the next frame (events, update, drawing and present, a vsync'd
@@ -37,6 +40,9 @@ public:
     };
     void frame(const engine::Scene* scene, bool drew, bool held, Times times, const std::string& lastAction);
 
+    // A figure for the file's end (the game's own count of some part of its memory).
+    void memory(const std::string& name, std::size_t bytes) { memory_.push_back({name, bytes / 1024}); }
+
 private:
     struct Frame {
         double sinceFirst, seconds;
@@ -48,6 +54,7 @@ private:
     Clock::time_point last_{}, first_{};
     bool presented_ = false;
     std::vector<Frame> frames_;
+    std::vector<std::pair<std::string, std::size_t>> memory_;  // KiB
 };
 
 // The view a player sees: the last view in draw order that is on screen, else the scene's name.

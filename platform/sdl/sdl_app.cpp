@@ -82,6 +82,10 @@ public:
             app_.engine().frame(std::min(dt, kMaxFrameSeconds));
             draw();
         }
+        if (frameLog_) {
+            frameLog_->memory("textures-peak", canvas_->textures().peakBytes());
+            frameLog_->memory("sounds", audio_.decodedBytes());
+        }
         // Closing: the auto-save writes and is waited for before the process ends.
         app_.quit();
         return driver_ && driver_->failure() ? 1 : 0;

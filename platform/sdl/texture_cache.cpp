@@ -1,5 +1,7 @@
 #include "platform/sdl/texture_cache.hpp"
 
+#include <algorithm>
+
 #include "engine/log.hpp"
 
 namespace platform {
@@ -47,6 +49,7 @@ void TextureCache::insert(const TextureKey& key, std::unique_ptr<CachedTexture> 
     if (index_.count(key)) return;
     ++stats_.loads;
     bytes_ += texture->bytes();
+    peak_ = std::max(peak_, bytes_);
     lru_.push_front({key, std::move(texture), frame_});
     index_[key] = lru_.begin();
     evictUnused();

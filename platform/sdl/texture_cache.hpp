@@ -69,6 +69,8 @@ public:
 
     bool contains(const TextureKey& key) const { return index_.count(key) != 0; }
     std::size_t bytesUsed() const { return bytes_; }
+    // The most bytesUsed() has been since the cache was made.
+    std::size_t peakBytes() const { return peak_; }
     std::size_t budget() const { return budget_; }
     // Takes effect at the next load, which evicts down to it.
     void setBudget(std::size_t bytes) { budget_ = bytes; }
@@ -90,6 +92,7 @@ private:
 
     std::size_t budget_;
     std::size_t bytes_ = 0;
+    std::size_t peak_ = 0;
     std::uint64_t frame_ = 1;
     Lru lru_;
     std::unordered_map<TextureKey, Lru::iterator, TextureKeyHash> index_;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -249,4 +250,38 @@ TEST_F(TexturePipelineTest, TheWayOnScreenIsPreparedAheadWithinTheBudgetButNotBe
     }
     EXPECT_FALSE(raster.wasAsked("blue.svg"));
     EXPECT_LE(canvas->textures().bytesUsed(), canvas->textures().budget());
+}
+
+TEST_F(TexturePipelineTest, LayersKeptBelowWhatMovesLookExactlyAsTheWholeFrameDrawnAgain) {
+    // A wall, two veils over it and a piece that moves across them.
+    auto fill = [&](const std::string& name, Vec2 size, engine::Color c) {
+        engine::SceneObject* o = addObject(scene.root(), name);
+        o->setSize(size);
+        engine::addComponent<engine::Image>(*o)->color = c;
+        return o;
+    };
+    fill("Wall", {720, 1280}, {0.8f, 0.6f, 0.4f, 1});
+    fill("Veil", {600, 900}, {0.1f, 0.2f, 0.9f, 0.4f});
+    fill("Shade", {400, 1280}, {0, 0, 0, 0.3f});
+    engine::SceneObject* piece = fill("Piece", {100, 100}, {1, 1, 0, 0.7f});
+
+    SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* plain = SDL_CreateSoftwareRenderer(reference);
+    {
+        platform::CanvasRenderer whole(plain, "/nowhere");
+        for (int step = 0; step < 6; ++step) {
+            piece->setLocalPosition({-250.f + 100.f * float(step), 40.f * float(step)});
+            ASSERT_TRUE(drawOnce()) << "step " << step;
+            whole.draw(&scene, nullptr, box());
+            SDL_RenderFlush(plain);
+            int differing = 0;
+            for (int y = 0; y < surface->h; ++y)
+                differing += std::memcmp(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
+                                         static_cast<const Uint8*>(reference->pixels) + y * reference->pitch,
+                                         std::size_t(surface->w) * 4) != 0;
+            EXPECT_EQ(differing, 0) << "rows differ at step " << step;
+        }
+    }
+    SDL_DestroyRenderer(plain);
+    SDL_FreeSurface(reference);
 }
