@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -309,9 +313,21 @@ private:
     std::string error_;
 };
 
+// Pictures are rasterised into blocks of a megabyte or more, on the workers, and freed once
+// uploaded. glibc raises its threshold for giving such blocks their own mapping each time one
+// is freed, after which they come from the heap and stay resident when freed; fixing the
+// threshold hands every large block back to the system as soon as it is freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 int runSdl(const AppOptions& options) {
+    returnLargeBlocksWhenFreed();
     // A player's terminal shows what went wrong; everything else goes to the log file.
     engine::TerminalScope terminal(options.verbose ? engine::TerminalLines::All : engine::TerminalLines::ErrorsOnly);
     std::string error;

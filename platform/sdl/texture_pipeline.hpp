@@ -33,8 +33,10 @@ public:
 
     // One frame's uploads stay within this many bytes: about a sixth of a 1080 x 1920 screen.
     static constexpr std::size_t kSliceBytes = 1536u * 1024u;
-    // Pictures rasterised and not yet uploaded stay within this many bytes (one may exceed it).
-    static constexpr std::size_t kAheadBytes = 16u * 1024u * 1024u;
+    // Pictures rasterised and not yet uploaded stay within this many bytes (each worker's last
+    // one may exceed it): uploads take no more than a slice a frame, so running further ahead
+    // would only hold memory.
+    static constexpr std::size_t kAheadBytes = 4u * 1024u * 1024u;
 
     // Two workers: a view's large background and its small pieces are made side by side.
     static constexpr int kWorkers = 2;
