@@ -1,13 +1,12 @@
 #pragma once
-// A small JSON reader for scene data and save files. It keeps the line of every value so
-// that problems in scene files can name file and line, and it accepts // and /* */ comments.
+// A small JSON reader for scene data, save files and the settings. It keeps the line of every
+// value so that problems can name file and line, and it accepts // and /* */ comments.
 //
-// Two forms of the same reading: parse() gives a tree of values that own their text (for the
-// settings, and wherever values are kept after the text is gone), and parseDocument() gives a
-// read-only document whose strings lie in the file's own text and whose lists lie in a few
-// large blocks (for the scene files, thousands of objects read at every start, and the save
-// file, both taken apart into the game's own structures and then dropped). Both accept the
-// same texts and report the same faults on the same lines.
+// parseDocument() gives a read-only document whose strings lie in the file's own text and
+// whose lists lie in a few large blocks: scene files hold thousands of objects read at every
+// start, and every file is taken apart into the game's own structures and then dropped.
+// readParts() reads the same texts with the same faults, part by part, building nothing: the
+// save file's reader uses it, so that a save of millions of tiny values costs no tree.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,59 +21,6 @@ enum class Kind { Null, Bool, Number, String, Array, Object };
 
 // "a number", "a list": a kind as messages name it.
 const char* kindNameOf(Kind kind);
-
-// What a value of either form, a tree's Value or a document's Node, tells of its kind.
-template <class Self>
-struct KindTests {
-    bool isNull() const { return kindHere() == Kind::Null; }
-    bool isBool() const { return kindHere() == Kind::Bool; }
-    bool isNumber() const { return kindHere() == Kind::Number; }
-    bool isString() const { return kindHere() == Kind::String; }
-    bool isArray() const { return kindHere() == Kind::Array; }
-    bool isObject() const { return kindHere() == Kind::Object; }
-    const char* kindName() const { return kindNameOf(kindHere()); }
-
-private:
-    Kind kindHere() const { return static_cast<const Self&>(*this).kind; }
-};
-
-struct Value : KindTests<Value> {
-    using Kind = json::Kind;
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    double number = 0;
-    std::string string;
-    std::vector<Value> array;
-    std::vector<std::pair<std::string, Value>> members;  // in file order
-    int line = 0;
-
-    // Declared here and defaulted below the class: `members` holds pairs of this very type,
-    // which must be complete before the vector's members are instantiated.
-    Value();
-    Value(const Value&);
-    Value(Value&&) noexcept;
-    Value& operator=(const Value&);
-    Value& operator=(Value&&) noexcept;
-    ~Value();
-
-    const Value* find(std::string_view key) const;
-};
-
-inline Value::Value() = default;
-inline Value::Value(const Value&) = default;
-inline Value::Value(Value&&) noexcept = default;
-inline Value& Value::operator=(const Value&) = default;
-inline Value& Value::operator=(Value&&) noexcept = default;
-inline Value::~Value() = default;
-
-struct ParseResult {
-    Value value;
-    bool ok = true;
-    std::string error;  // what went wrong, without the location
-    int line = 0;       // where it went wrong
-};
-
-ParseResult parse(std::string_view text);
 
 // ---- The read-only document ------------------------------------------------------------
 
@@ -99,8 +45,8 @@ private:
 
 struct Member;
 
-// A value of a Document, read as a Value is; it lives as long as its document.
-struct Node : KindTests<Node> {
+// A value of a Document; it lives as long as its document.
+struct Node {
     using Kind = json::Kind;
     Kind kind = Kind::Null;
     bool boolean = false;
@@ -111,6 +57,14 @@ struct Node : KindTests<Node> {
     Span<Member> members;  // in file order
 
     const Node* find(std::string_view key) const;
+
+    bool isNull() const { return kind == Kind::Null; }
+    bool isBool() const { return kind == Kind::Bool; }
+    bool isNumber() const { return kind == Kind::Number; }
+    bool isString() const { return kind == Kind::String; }
+    bool isArray() const { return kind == Kind::Array; }
+    bool isObject() const { return kind == Kind::Object; }
+    const char* kindName() const { return kindNameOf(kind); }
 };
 
 struct Member {
@@ -145,16 +99,64 @@ struct DocumentResult {
 // Takes the text over: the document's strings are read in place in it.
 DocumentResult parseDocument(std::string text);
 
-// Serialisation for the save file (plain JSON, no comments).
-std::string quote(std::string_view s);
-// A value as compact JSON, for members the save file carries without knowing them.
-std::string write(const Value& v);
+// What a fault that spoils one value alone does: a number out of range or not a number
+// (1e400, NaN), a string with a raw control character or a byte that is not UTF-8, a name
+// given twice in one object. Scene files refuse the whole document; the save's reader is
+// told of the value's fault, so that it can drop that entry and keep every other one.
+enum class LocalFaults { FailTheDocument, TellTheReader };
 
-// Values of a document come from parseDocument(), which bounds their depth as parse() does.
+// ---- Reading part by part -------------------------------------------------------------
+
+// The parts of a document in the order they stand in its text, told to a reader that keeps
+// only what it wants of them (the save file's), so that no tree of values is built: reading
+// costs the text and what the reader keeps.
+class PartReader {
+public:
+    virtual ~PartReader() = default;
+    // An object or a list begins (line: where), or ends.
+    virtual void begin(Kind kind, int line) = 0;
+    virtual void end(Kind kind) = 0;
+    // The name of the object member whose value comes next, on the line where that value
+    // starts; `fault` says why the member is marked (its name is not UTF-8, or it was given
+    // twice: "given twice (first on line 3); the first is kept"), else it is empty.
+    virtual void name(std::string_view name, int line, std::string_view fault) = 0;
+    // Any other value (its strings lie in the text); `fault` says why it could not be read
+    // (the value is then null), else it is empty.
+    virtual void scalar(const Node& v, std::string_view fault) = 0;
+};
+
+struct PartsResult {
+    bool ok = true;
+    std::string error;  // a fault that spoils the whole document, without the location
+    int line = 0;
+};
+
+// Reads text part by part into `reader`, unescaping its strings in place. With a fault that
+// spoils the whole document the reader has been told only a part of it.
+PartsResult readParts(std::string& text, PartReader& reader, LocalFaults local);
+
+// An [x, y] pair as scene and save files write positions and sizes: two numbers that a float
+// holds. A larger one (1e39) is no place in the house, and would become infinite.
+enum class PairFault { None, NotAPair, OutOfRange };
+// x and y are set only when the pair is good; `badIndex`, if given, is set to the element out of range.
+PairFault readPair(const Node& v, float& x, float& y, int* badIndex = nullptr);
+// What readPair refused, after the key or field that holds the pair: "needs [x, y] ...".
+std::string pairFaultText(PairFault fault);
+
+// Serialisation for the save file (plain JSON, no comments).
+// A string in double quotes. A run of bytes that is not UTF-8 (a stray byte in a scene
+// file's name) is written as U+FFFD, so that what is written always reads back.
+std::string quote(std::string_view s);
+void appendQuoted(std::string& out, std::string_view s);
+// A number that reads back as a float and as the same double: the shortest digits, always
+// with a fraction or an exponent ("300.0", "12.3", "1e-05", "1.5e+20"); null if not finite.
+void appendFloat(std::string& out, double d);
+// A value as compact JSON, for members the save file carries without knowing them. Values
+// come from parseDocument(), whose depth limit bounds the recursion here.
 std::string write(const Node& v);
 
 // Text from a file, fit for one log line: at most `max` bytes (cut at a character boundary,
-// with "..." after), control characters written as \xNN.
+// with "..." after), control characters and bytes that are not UTF-8 written as \xNN.
 std::string excerpt(std::string_view s, std::size_t max = 40);
 
 }  // namespace engine::json

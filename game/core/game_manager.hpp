@@ -149,6 +149,13 @@ private:
     // The start-up's elevator: one car and its own panel, no ride half done, the call's doors
     // and the pink doors as the keys and the saved positions say.
     void restoreElevator();
+    // The start-up's bed floor: the pickups of what stands open, the pillows' flags from where
+    // they lie, the tattooed figure (game/areas/bedroom.cpp).
+    void restoreBedFloor();
+    // A green cabinet's knob: opens it once its lock's key exists, with the pickup while its
+    // item's key does not (game/areas/green_cabinets.cpp).
+    void openGreenCabinet(engine::SceneObject* door, engine::SceneObject* knob, engine::SceneObject* open,
+                          engine::SceneObject* pickup, const char* itemKey, const char* lockKey);
 
     // The dial locks' checks: each turns one dial (by its index) and opens the lock on its
     // target; the pantry lock turns its dials forward with PPANumbers, backward with PPBNumbers.

@@ -50,7 +50,17 @@ void GameManager::applyRestoreRules() {
     if (has("Gotallset")) hide({ear_item, eye_item, lips_item, hand_item});
     restoreHangers();
     if (has("Gotelevator")) show(openpink1);
+    // The kitchen wall's small padlocks show their locks as the keys have them.
+    if (has("Gotfridgelock")) {
+        hide(fridgelockmini);
+        show(unlock2mini);
+    }
+    if (has("Gotpanlock")) {
+        hide(panlockmini);
+        show(unlock3mini);
+    }
     restoreElevator();
+    restoreBedFloor();
     // No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
     // off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the
     // switch comes back uncovered, so that turning it on bakes the fish again.

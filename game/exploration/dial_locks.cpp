@@ -11,8 +11,18 @@
 #include "game/core/game_manager.hpp"
 #include "game/exploration/dial_lock_targets.hpp"
 #include "game/exploration/dial_locks.hpp"
+#include "game/exploration/puzzle_data.hpp"
 
 namespace game {
+namespace {
+
+// A lock's small copy on the wall of its room: the shut padlock goes, the open one shows.
+void openLockMini(engine::SceneObject* shut, engine::SceneObject* open) {
+    shut->hide();
+    open->show();
+}
+
+}  // namespace
 
 struct GameManager::DialLock {
     const char* name;  // its target's name in the puzzle data
@@ -21,7 +31,7 @@ struct GameManager::DialLock {
     std::vector<engine::SceneObject*> GameManager::*objects;
     std::vector<engine::Sprite> GameManager::*pictures;
     int values;  // pictures per dial
-    std::array<const char*, 2> gate;  // keys that must all exist before it can open
+    PuzzleGate gate;  // keys that must all exist before it can open
     engine::SceneObject* GameManager::*opened;
     engine::SceneObject* GameManager::*lockObject;
     void (*afterOpening)(GameManager&);  // the lock's own steps after the common ones
@@ -44,10 +54,13 @@ const GameManager::DialLock GameManager::DialLock::CA{
     .afterOpening = [](GameManager& g) { hide(g.eyeliner_item); }, .key = "Gotcabilock"};
 const GameManager::DialLock GameManager::DialLock::FR{
     DIAL_ARRAYS(FR), .values = F9 + 1, .gate = {"Gotcabilock"}, .opened = &GameManager::unlock2,
-    .lockObject = &GameManager::fridgelock, .afterOpening = nullptr, .key = "Gotfridgelock"};
+    .lockObject = &GameManager::fridgelock,
+    // The kitchen wall's small copy of the padlock opens with it.
+    .afterOpening = [](GameManager& g) { openLockMini(g.fridgelockmini, g.unlock2mini); }, .key = "Gotfridgelock"};
 const GameManager::DialLock GameManager::DialLock::PA{
     DIAL_ARRAYS(PA), .values = P26 + 1, .gate = {"Gotfried"}, .opened = &GameManager::unlock3,
-    .lockObject = &GameManager::panlock, .afterOpening = nullptr, .key = "Gotpanlock"};
+    .lockObject = &GameManager::panlock,
+    .afterOpening = [](GameManager& g) { openLockMini(g.panlockmini, g.unlock3mini); }, .key = "Gotpanlock"};
 const GameManager::DialLock GameManager::DialLock::LI{
     DIAL_ARRAYS(LI), .values = LI3 + 1, .gate = {"Gotmason"}, .opened = &GameManager::unlock4,
     .lockObject = &GameManager::lidlock, .afterOpening = nullptr, .key = "Gotlidlock"};
@@ -115,8 +128,7 @@ void GameManager::checkDial(const DialLock& lock, int dial, int step) {
     (this->*lock.objects)[dial]->get<engine::Image>()->sprite = (this->*lock.pictures)[value];
 
     // Before its gate the lock turns but never opens, even on the target.
-    for (const char* key : lock.gate)
-        if (key && !has(key)) return;
+    if (!gateOpen(*this, lock.gate)) return;
     const std::vector<int>& target = Puzzles->get<DialLockTargets>()->target(lock.name);
     if (!std::ranges::equal(values, target)) return;
 

@@ -3,67 +3,45 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
+#include "engine/file_system.hpp"
 #include "engine/log.hpp"
 #include "platform/headless/headless_session.hpp"
 #include "platform/log_file.hpp"
+#include "platform/save_folder_lock.hpp"
 #include "platform/headless/monkey.hpp"
 #include "platform/headless/restart_check.hpp"
 #include "platform/headless/run_script.hpp"
 #include "platform/headless/script_runner.hpp"
+#include "platform/headless/temp_save_dir.hpp"
 
 namespace platform {
 namespace {
 
-// A save folder of the run's own, so that no run sees another's progress; removed at the end.
-class TempSaveDir {
-public:
-    TempSaveDir() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/maple-attic-save-XXXXXX";
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
-        else error_ = "cannot make a save folder from " + pattern + ": " + std::strerror(errno);
-    }
-    ~TempSaveDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempSaveDir(const TempSaveDir&) = delete;
-    TempSaveDir& operator=(const TempSaveDir&) = delete;
+// A script is a test's steps: the walkthrough of the whole house is tens of kilobytes. A
+// file of megabytes is not a script, and its lines, kept to be run, would cost many times
+// its size.
+constexpr std::size_t kMaxScriptBytes = 4 << 20;
 
-    const std::filesystem::path& path() const { return path_; }
-    const std::string& error() const { return error_; }
-
-private:
-    std::filesystem::path path_;
-    std::string error_;
-};
-
+// A folder, a FIFO or a device given as the script is refused by what it is, unread: a
+// folder would pass as an empty script, a FIFO would hold the run for ever, /dev/zero would
+// never end.
 bool readScript(const AppOptions& options, harness::Script& script, std::ostream& err) {
     if (!options.script) {
         script.file = "maple-attic";
         return true;
     }
     std::string file = options.script->string();
-    // A folder opens like a file and reads as nothing: it would pass as an empty script.
-    std::error_code ec;
-    if (std::filesystem::is_directory(*options.script, ec)) {
-        err << "maple-attic: cannot read script " << file << ": it is a folder\n";
-        return false;
-    }
-    std::ifstream in(*options.script, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        err << "maple-attic: cannot read script " << file << ": " << std::strerror(errno) << "\n";
+    std::string why;
+    std::optional<std::string> text = engine::dataFiles()->readFile(*options.script, kMaxScriptBytes, why);
+    if (!text) {
+        err << "maple-attic: cannot read script " << file << ": " << why << "\n";
         return false;
     }
     std::vector<std::string> errors;
-    script = harness::parseScript(text.str(), file, errors);
+    script = harness::parseScript(std::move(*text), file, errors);
     for (const std::string& e : errors) err << e << "\n";
     return errors.empty();
 }
@@ -106,6 +84,12 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
     // The harness captures every line for its checks; the terminal shows errors unless asked.
     engine::TerminalScope terminal(options.verbose ? engine::TerminalLines::All : engine::TerminalLines::ErrorsOnly);
     if (options.saveDir) {
+        // Before the log file: a second game on the folder writes nothing there.
+        SaveFolderLock::Taken folder = SaveFolderLock::take(*options.saveDir);
+        if (folder.busy) {
+            err << "maple-attic: " << folder.error << "\n";
+            return 1;
+        }
         LogFile logFile(*options.saveDir);
         if (!logFile.error().empty()) engine::logError(logFile.error());
         return play(options, script, *options.saveDir, out, err, atEnd);

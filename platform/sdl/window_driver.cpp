@@ -44,8 +44,8 @@ WindowDriver::WindowDriver(harness::Script script, Uint32 windowId, double pace)
     : script_(std::move(script)), windowId_(windowId), pace_(pace) {}
 
 std::string WindowDriver::unplayable(const harness::Script& script) {
-    for (const harness::ScriptLine& line : script.lines)
-        if (!playable(line.command))
+    for (std::size_t i = 0; i < script.lines.size(); ++i)
+        if (harness::ScriptLine line = script.lines[i]; !playable(line.command))
             return harness::location(script, line) + ": " + line.text +
                    ": the window plays taps, presses, waits and what they show; this line needs the harness";
     return {};
@@ -59,7 +59,7 @@ void WindowDriver::step(engine::Engine& engine, engine::SaveStore& save, const W
         dueAt_ = now + pace_;
     }
     if (pendingSecondTap_ && now >= dueAt_) {
-        const harness::ScriptLine& line = script_.lines[next_ - 1];
+        harness::ScriptLine line = script_.lines[next_ - 1];
         try {
             // The first tap may have changed what lies there; a finger would find out.
             click(harness::tapPointOn(engine, harness::findObject(engine, line.args[0],
@@ -73,7 +73,7 @@ void WindowDriver::step(engine::Engine& engine, engine::SaveStore& save, const W
         return;
     }
     while (next_ < script_.lines.size() && !failure_ && !pendingSecondTap_) {
-        const harness::ScriptLine& line = script_.lines[next_];
+        harness::ScriptLine line = script_.lines[next_];
         if (now < readyAt_ || (isAction(line.command) && now < dueAt_)) return;
         bool action = false;
         try {
