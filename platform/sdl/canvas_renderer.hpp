@@ -40,7 +40,7 @@ public:
     // whole at its first frame), unless a pipeline prepares them off the main thread (the window).
     CanvasRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir,
                    std::size_t textureBudget = kDefaultTextureBudget, std::unique_ptr<TexturePipeline> pipeline = nullptr);
-    // The pipeline the window's renderer uses: sprites of assetsDir rasterised on its worker.
+    // The pipeline the window's renderer uses: sprites of assetsDir rasterised on its workers.
     static std::unique_ptr<TexturePipeline> spritePipeline(std::filesystem::path assetsDir);
     // Asks the pipeline for the sprites of the frame the scenes would show in that letterbox,
     // before any renderer exists (while the window opens).
@@ -54,8 +54,8 @@ public:
     // that are being prepared are left out.
     void draw(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box);
     // The same, unless the frame would look exactly like the last one drawn, or lacks a sprite
-    // still being prepared while a whole picture is on screen: then nothing is drawn and false
-    // is returned, and what the window shows stays. A still view costs no drawing.
+    // still being prepared (the first picture is shown only whole): then nothing is drawn and
+    // false is returned, and what the window shows stays. A still view costs no drawing.
     bool drawIfChanged(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box);
     // The window's contents were lost or resized: the next frame is drawn, or the last whole
     // picture again while the new one is being prepared.
