@@ -152,6 +152,29 @@ private:
     // The start-up's bed floor: the pickups of what stands open, the pillows' flags from where
     // they lie, the tattooed figure (game/areas/bedroom.cpp).
     void restoreBedFloor();
+    // The start-up's lunch floor: the sliding things' flags from where they stand, the smile
+    // on the plate once the ketchup is given, the healed figure (game/areas/lunch_floor.cpp).
+    void restoreLunchFloor();
+    // The start-up's perfumes and wheel: the orange's flag, the solved perfumes' last step and
+    // open drawer, the fitted wheel's controls and long art (game/areas/perfumes_garage.cpp).
+    void restorePerfumesGarage();
+    // The cabin's candles, 1 to 14: lit with the match held, blown out, and the check that the
+    // set burns; whether a candle burns in the puzzle data's set (game/areas/cabin.cpp).
+    void lightCandle(int candle);
+    void blowCandle(int candle);
+    void checkCandles();
+    bool candleInSet(int candle) const;
+    // The start-up's cabin: the candles' flags from the flames, the box's lid lifted once the
+    // candles are done, the Monday art's second picture once the letters are deleted.
+    void restoreCabin();
+    // The butter wall's chain (game/areas/butter_wall.cpp): one of the pink box's slots (0 to 3)
+    // turned from its figure (0 to 3) to the next, the figure flags read off what the box
+    // shows, the wine drunk by the pink man and the bunny, and the start-up's daisy view,
+    // figures and clips as the box and the keys say.
+    void turnSlot(int slot, int figure);
+    void followBox();
+    void drink();
+    void restoreButterWall();
     // A green cabinet's knob: opens it once its lock's key exists, with the pickup while its
     // item's key does not (game/areas/green_cabinets.cpp).
     void openGreenCabinet(engine::SceneObject* door, engine::SceneObject* knob, engine::SceneObject* open,

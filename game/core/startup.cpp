@@ -17,7 +17,7 @@ void GameManager::start() {
     setKey("Gotgamestart");
     logProgressKeys();
     // These pickups only appear when their handlers show them, whatever the auto-save kept.
-    hide({getdoll, gettat, getlunch, pinkmanf, bunnyf});
+    hide({getdoll, gettat, getlunch});
     openPanel->setActive(!has("Gotopening"));
     applyRestoreRules();
     bindSoundBank();
@@ -61,6 +61,10 @@ void GameManager::applyRestoreRules() {
     }
     restoreElevator();
     restoreBedFloor();
+    restoreLunchFloor();
+    restorePerfumesGarage();
+    restoreCabin();
+    restoreButterWall();
     // No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
     // off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the
     // switch comes back uncovered, so that turning it on bakes the fish again.
@@ -69,10 +73,6 @@ void GameManager::applyRestoreRules() {
     if (has("Gotovenset") && !has("Gotfried")) hide(switchcover);
     // The clock wall's glass comes back even if the app ended while it stood aside.
     if (has("Gotclockwall")) show(lightback);
-    if (has("Gotsethandle")) {
-        show(playbtn);
-        longart1->setLocalPosition({523.09f, -0.561f});
-    }
     if (has("Gotpopped")) popped = true;
     if (has("Gotdollar")) dollaron = true;
     if (has("Gotsetsmile") && has("Gotsetspice") && has("Gotsetkind")) hide(addbowl);
@@ -80,7 +80,6 @@ void GameManager::applyRestoreRules() {
         hide(fridge1);
         show(fridge2);
     }
-    if (has("Gotperfume")) ps6 = true;
     if (has("Gotplayrecord")) {
         show({hinttop, secretpanel});
         hide(hintp1);
