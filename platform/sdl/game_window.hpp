@@ -27,6 +27,7 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* sdlWindow() const { return window_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
     // Window size and the letterbox over the current output; cheap, asked every frame.
     WindowGeometry geometry() const;

@@ -193,10 +193,12 @@ private:
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, q.stay},
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, q.quit},
         };
-        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, q.title, q.message, 2, buttons, nullptr};
+        // Tied to the game's window, so the box stays over it and the window waits for it.
+        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_->sdlWindow(), q.title, q.message, 2, buttons, nullptr};
         int chosen = -1;
         if (SDL_ShowMessageBox(&box, &chosen) != 0) return true;
         pointer_.cancel();
+        dropQueuedInput();
         return chosen == 1;
     }
 
