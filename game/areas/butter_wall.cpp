@@ -7,4 +7,9 @@ namespace game {
 void GameManager::Pushtocrack() { go(Roomcrack, {Roombutter}); }
 void GameManager::Pushtodaisy() { go(Roomdaisy, {Roomcart}); }
 
+void GameManager::restoreBoxFigures() {
+    if (has("Gotpopped")) popped = true;
+    if (has("Gotdollar")) dollaron = true;
+}
+
 }  // namespace game
