@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -829,11 +830,27 @@ SceneCheck SceneLoader::check(const std::string& name) const {
     SceneCheck result;
     result.scene = name;
     std::unique_ptr<Scene> scene = buildScene(scenesDir_, assetsDir_, nullptr, name, result.problems);
+    // A file whose objects are all drawn is finished: a control there too small for a finger is
+    // a fault; in a file still in blockout it is only worth a warning until its art lands.
+    std::map<std::string_view, int> blockoutByFile;
+    std::vector<SceneProblem> small;
     scene->forEachObject([&](SceneObject& o) {
         ++result.objects;
-        if (o.blockout) ++result.blockout;
-        if (auto small = tooSmallToTap(o)) result.warnings.push_back(*small);
+        int& fileBlockout = blockoutByFile[o.where.file];
+        if (o.blockout) {
+            ++result.blockout;
+            ++fileBlockout;
+        }
+        if (auto tiny = tooSmallToTap(o)) small.push_back(*tiny);
     });
+    for (SceneProblem& p : small) {
+        if (blockoutByFile[p.file] > 0) {
+            result.warnings.push_back(std::move(p));
+        } else {
+            p.message += " (its file has no blockout object left, so it counts as finished)";
+            result.problems.push_back(std::move(p));
+        }
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
-// Tap targets a finger can hit: the scene check warns about every control whose tap area is
-// under 88 canvas units on its short side, naming the file and line, and a small-looking
-// control with a larger invisible target around it passes.
+// Tap targets a finger can hit: the scene check names every control whose tap area is under 88
+// canvas units on its short side, with the file and line, and a small-looking control with a
+// larger invisible target around it passes. In a file whose objects are all drawn such a control
+// is a fault that fails the check; in a file still holding blockout objects it is a warning.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -24,8 +25,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    engine::SceneCheck check(const std::string& objects) {
-        std::ofstream(dir / "scenes/Taps/10_controls.json") << "{\"objects\": [\n" << objects << "\n]}\n";
+    engine::SceneCheck check(const std::string& objects, bool finished) {
+        // An unfinished file keeps one placeholder shape, last, so the lines above stay put.
+        std::string rest = finished ? "" : ",\n{\"name\": \"Placeholder\", \"blockout\": true}";
+        std::ofstream(dir / "scenes/Taps/10_controls.json") << "{\"objects\": [\n" << objects << rest << "\n]}\n";
         return engine::SceneLoader(dir / "scenes", dir / "assets").check("Taps");
     }
 
@@ -65,19 +68,24 @@ TEST_F(TapAreaTest, WarnsAboutEachSmallControlWithItsFileAndLine) {
          {"2: Outer"}},
         {"nothing to tap is no control", R"({"name": "Ghost", "size": [10, 10], "components": [)" + button + "]}", {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        engine::SceneCheck result = check(c.objects);
-        ASSERT_EQ(result.problems.size(), 0u) << result.problems[0].str();
-        std::vector<std::string> warned;
-        for (auto& w : result.warnings) {
-            EXPECT_EQ(w.file, "scenes/Taps/10_controls.json");
-            EXPECT_NE(w.message.find("88"), std::string::npos) << w.message;
-            warned.push_back(std::to_string(w.line) + ": " + w.message.substr(w.message.find('\'') + 1,
-                                                                              w.message.find('\'', w.message.find('\'') + 1) -
-                                                                                  w.message.find('\'') - 1));
+    for (bool finished : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (finished ? ", in a finished file" : ", in a blockout file"));
+            engine::SceneCheck result = check(c.objects, finished);
+            // What a blockout file only warns about, a finished file counts as its problems.
+            const auto& named = finished ? result.problems : result.warnings;
+            const auto& other = finished ? result.warnings : result.problems;
+            ASSERT_EQ(other.size(), 0u) << other[0].str();
+            std::vector<std::string> warned;
+            for (auto& w : named) {
+                EXPECT_EQ(w.file, "scenes/Taps/10_controls.json");
+                EXPECT_NE(w.message.find("88"), std::string::npos) << w.message;
+                warned.push_back(std::to_string(w.line) + ": " + w.message.substr(w.message.find('\'') + 1,
+                                                                                  w.message.find('\'', w.message.find('\'') + 1) -
+                                                                                      w.message.find('\'') - 1));
+            }
+            EXPECT_EQ(warned, c.warned);
         }
-        EXPECT_EQ(warned, c.warned);
     }
 }
 

@@ -62,12 +62,17 @@ class HandEdits(ScratchCopy):
         self.assertIn(svg + ": differs", run.stdout)
         self.assertIn(scene + ": differs", run.stdout)
 
-    def test_a_hand_made_file_and_a_lost_one_are_named(self):
-        extra = "assets/art/living/hand_made.svg"
-        shutil.copy(self.path("assets/art/living/letter_floor.svg"), self.path(extra))
-        run = self.check()
-        self.assertEqual(run.returncode, 1, run.stdout)
-        self.assertIn(extra + ": committed, but no tool makes it", run.stdout)
+    def test_a_hand_made_file_is_named_in_any_art_folder(self):
+        # a finished area's folder, the item pictures, and a folder no module writes yet
+        for extra in ("assets/art/living/hand_made.svg", "assets/art/kitchen/hand_made.svg",
+                      "assets/art/items/hand_made.svg", "assets/art/attic/hand_made.svg"):
+            with self.subTest(extra=extra):
+                os.makedirs(os.path.dirname(self.path(extra)), exist_ok=True)
+                shutil.copy(self.path("assets/art/living/letter_floor.svg"), self.path(extra))
+                run = self.check()
+                os.remove(self.path(extra))
+                self.assertEqual(run.returncode, 1, run.stdout)
+                self.assertIn(extra + ": committed, but no tool makes it", run.stdout)
 
 
 class UnknownObjects(ScratchCopy):

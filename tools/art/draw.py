@@ -7,8 +7,9 @@
     python3 tools/art/draw.py --places         # also print each sprite's scene pos and size
     python3 tools/art/draw.py --preview DIR BG SPRITE[@x,y,w,h]...   # a look-at scene
 
-A whole run first empties the picture folders the tools own, so a drawing that no module makes
-any more does not linger. Wiring an object that no scene file holds (or that two hold), or
+Every picture under assets/art/ is the tools': a whole run ends by removing each SVG there that
+no module wrote in that run, wherever it lies, so a drawing that no module makes any more (or
+one put there by hand) does not linger. A new area's folder needs no registering. Wiring an object that no scene file holds (or that two hold), or
 to a drawing that no module drew, is an error: the command names it and exits with status 1
 before any scene file is written.
 """
@@ -22,15 +23,13 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from art import interior  # noqa: E402
 from art.geometry import fm  # noqa: E402
-from art.places import ART, ROOT, PLACES, SPRITES, W, H, scene_of  # noqa: E402
+from art.places import ART, ROOT, PLACES, SPRITES, WRITTEN, W, H, scene_of  # noqa: E402
 from art.wiring import Scenes, WiringError  # noqa: E402
 
 # Areas in drawing order: each is a module with build() and, if it wires, wiring().
 AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry"]
 # The game's frame: each a module under screens/ with build().
 SCREENS = ["title", "panels", "opening", "hints", "dials"]
-# The picture folders whose every file some module draws.
-OWNED = ["living", "bathroom", "elevator", "kitchen", "pantry", "items", "locks", "ui", "opening", "menu", "hints", "dials", "title"]
 
 
 class House:
@@ -46,12 +45,13 @@ def area_module(name):
     return importlib.import_module("art.areas." + name)
 
 
-def clear_owned():
-    for folder in OWNED:
-        for top, _, files in os.walk(os.path.join(ART, folder)):
-            for fn in files:
-                if fn.endswith(".svg"):
-                    os.remove(os.path.join(top, fn))
+def remove_undrawn():
+    """Removes every SVG under assets/art/ that no module wrote in this run."""
+    for top, _, files in os.walk(ART):
+        for fn in files:
+            path = os.path.join(top, fn)
+            if fn.endswith(".svg") and path not in WRITTEN:
+                os.remove(path)
 
 
 def start_sounds():
@@ -110,14 +110,14 @@ def main(argv):
     whole = not areas
     areas = areas or AREAS
     sounds = start_sounds() if whole and "--no-sounds" not in argv else None
-    if whole:
-        clear_owned()
     House.build()
     if whole:
         for name in SCREENS:
             importlib.import_module("art.screens." + name).build()
     for name in areas:
         area_module(name).build()
+    if whole:
+        remove_undrawn()
     ok = wire(areas)
     if "--places" in argv:
         for name in sorted(PLACES):

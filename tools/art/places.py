@@ -5,10 +5,9 @@ files place a sprite by its box's centre (origin at the view's centre, y up) and
 `save` writes a picture and records it in PLACES, so the wiring reads each sprite's place
 from the drawing itself.
 """
-import json
 import os
-import re
 
+from art import scene_text
 from art.svg import VIEW_W as W, VIEW_H as H
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -21,6 +20,9 @@ FLOOR_Y = 752  # the walls' floor line
 PLACES = {}
 # Every written picture: name -> its sprite path as the scene files write it.
 SPRITES = {}
+# Every file written under assets/art/ in this run, so that a whole redraw can remove what no
+# module drew: the tools own every picture there, wherever a module writes.
+WRITTEN = set()
 
 
 def save(s, name, view, folder):
@@ -29,6 +31,7 @@ def save(s, name, view, folder):
         raise SystemExit(f"two drawings named {name}: {SPRITES[name]} and art/{folder}/{name}.svg")
     path = os.path.join(ART, folder, name + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    WRITTEN.add(path)
     with open(path, "w") as fh:
         fh.write(s.text())
     PLACES[name] = (view, s.box)
@@ -39,6 +42,7 @@ def art_path(folder, name):
     """assets/art/FOLDER/NAME, its folder made."""
     d = os.path.join(ART, folder)
     os.makedirs(d, exist_ok=True)
+    WRITTEN.add(os.path.join(d, name))
     return os.path.join(d, name)
 
 
@@ -46,6 +50,7 @@ def write_text(relpath, text):
     """Writes a picture built as text (the title, opening and hint pictures) under assets/art/."""
     path = os.path.join(ART, relpath)
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    WRITTEN.add(path)
     with open(path, "w", encoding="utf-8") as fh:
         fh.write(text)
 
@@ -65,8 +70,7 @@ def puzzle_data(component):
     """A component of the house's puzzle data (scenes/MAPLEATTIC/22_puzzles.json), so that a
     clue picture draws the solution the game checks."""
     path = os.path.join(SCENES, "MAPLEATTIC", "22_puzzles.json")
-    text = re.sub(r"//[^\n]*", "", open(path).read())
-    for o in json.loads(text)["objects"]:
+    for o in scene_text.load(path)["objects"]:
         for c in o.get("components", []):
             if c.get("type") == component:
                 return c

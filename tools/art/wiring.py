@@ -6,15 +6,20 @@ A wiring table maps an object's name to an entry:
     {"sprite": None}            a clear tap area, or a part the view's background already draws
     "pos": (x, y), "size": (w, h)   its place in scene units (centre, y up); "alpha": a start
                                 alpha for things a clip fades in
-Objects are found by name across every scene file, indexed once; a name that no scene file
-holds, or that two hold, stops the wiring with an error. Only the named objects' sprite,
-colour, position and size change, and their blockout mark goes; names, components and
-handlers stay as they are, and every other byte of a file is kept.
+Objects are found by name across every scene file, indexed once, by reading each file with
+the one tokeniser the tools share (`scene_text.py`: strings, escapes, // and /* */ comments),
+so an object is found however it is written and a quote or a brace inside a comment or a string
+is never taken for structure. A name that no scene file holds, or that two hold, stops the
+wiring with an error. Only the named objects' sprite, colour, position and size change (a
+position or size the object lacks is added after its name), and their blockout mark goes;
+names, components and handlers stay as they are, and every other byte of a file, other objects'
+above all, is kept.
 """
 import os
 import re
 
 from art.places import PLACES, SPRITES, SCENES, W, H, scene_of
+from art.scene_text import SceneTextError, line_of, parse
 
 CLEAR = {"sprite": None}
 
@@ -43,73 +48,39 @@ def arrow_at(kind):
     return {"sprite": "arrow_" + kind, "size": (96, 96)}
 
 
-# --- finding objects in a scene file's text ---------------------------------------------------
+# --- finding and editing objects in a scene file's text ----------------------------------------
+# Every edit is a (start, end, replacement) of the original text, inside the one object it
+# wires: its own members and its image component, never its children or another object.
 
-def scene_objects(text):
-    """(name, start) of every scene object literal in a scene file's text: the named literals
-    of an "objects" or "children" list (an animation clip's name is not an object's)."""
+def scene_objects(text, where="scene file"):
+    """(name, Value) of every scene object literal in a scene file's text: the named objects of
+    an "objects" or "children" list (an animation clip's name is not an object's)."""
     found = []
-    stack = []          # per open bracket: (bracket, key of the list or None)
-    key, i, n = None, 0, len(text)
-    while i < n:
-        ch = text[i]
-        if ch == "/" and text.startswith("//", i):
-            i = text.find("\n", i)
-            i = n if i < 0 else i
-            continue
-        if ch == '"':
-            j = i + 1
-            while text[j] != '"':
-                j += 2 if text[j] == "\\" else 1
-            s = text[i + 1:j]
-            k = j + 1
-            while k < n and text[k] in " \t\r\n":
-                k += 1
-            if k < n and text[k] == ":":
-                key = s
-            elif key == "name" and len(stack) >= 2 and stack[-1][0] == "{" and stack[-1][1] is not None:
-                found.append((s, stack[-1][1]))
-            i = j + 1
-            continue
-        if ch == "[":
-            stack.append(("[", key))
-        elif ch == "{":
-            parent = stack[-1] if stack else None
-            in_list = parent is not None and parent[0] == "[" and parent[1] in ("objects", "children")
-            stack.append(("{", i if in_list else None))
-        elif ch in "]}":
-            stack.pop()
-        if ch in "[{,":
-            key = None
-        i += 1
-    return found
 
-
-def object_span(text, start):
-    """(start, end of its own fields, end) of the object literal that begins at start."""
-    i = start
-    depth, j, instr = 0, i, False
-    while j < len(text):
-        ch = text[j]
-        if instr:
-            if ch == "\\":
-                j += 2
+    def walk(lst):
+        for o in lst.items:
+            if o.kind != "object":
                 continue
-            if ch == '"':
-                instr = False
-        elif ch == '"':
-            instr = True
-        elif ch in "{[":
-            depth += 1
-        elif ch in "}]":
-            depth -= 1
-            if depth == 0:
-                break
-        j += 1
-    end = j + 1
-    c = text[i:end].find('"children"')
-    own_end = i + c if c >= 0 else end
-    return i, own_end, end
+            name = o.get("name")
+            if name is not None and name.kind == "str":
+                found.append((name.string(text), o))
+            children = o.get("children")
+            if children is not None and children.kind == "array":
+                walk(children)
+
+    def visit(v):
+        if v.kind == "object":
+            for key, _, child in v.members:
+                if key in ("objects", "children") and child.kind == "array":
+                    walk(child)
+                elif child.kind in ("object", "array"):
+                    visit(child)
+        elif v.kind == "array":
+            for child in v.items:
+                visit(child)
+
+    visit(parse(text, where))
+    return found
 
 
 def num(v):
@@ -117,34 +88,104 @@ def num(v):
     return str(int(v)) if v == int(v) else str(v)
 
 
-def wire_one(text, start, name, entry, sprite_path):
-    a, b, _ = object_span(text, start)
-    own = text[a:b]
-    own = own.replace('"blockout": true, ', "").replace(', "blockout": true', "")
-    if "pos" in entry:
-        p = "[%s, %s]" % (num(entry["pos"][0]), num(entry["pos"][1]))
-        if '"pos":' in own:
-            own = re.sub(r'"pos": \[[^\]]*\]', '"pos": ' + p, own, count=1)
-        else:
-            own = re.sub(r'"name": "%s",\s*' % re.escape(name), '"name": "%s", "pos": %s, ' % (name, p), own, count=1)
-    if "size" in entry:
-        z = "[%s, %s]" % (num(entry["size"][0]), num(entry["size"][1]))
-        own = re.sub(r'"size": \[[^\]]*\]', '"size": ' + z, own, count=1)
-    img = re.search(r'\{"type": "Image", ("sprite": "[^"]*"|"color": ("[^"]*"|\[[^\]]*\]))(, "color": \[[^\]]*\])?', own)
-    if img:
-        if sprite_path is None:
-            rep = '{"type": "Image", "color": [1, 1, 1, 0]'
-        else:
-            rep = '{"type": "Image", "sprite": "%s"' % sprite_path
-            if "alpha" in entry:
-                rep += ', "color": [1, 1, 1, %s]' % num(entry["alpha"])
-        own = own[:img.start()] + rep + own[img.end():]
-    return text[:a] + own + text[b:]
+def pair(v):
+    return "[%s, %s]" % (num(v[0]), num(v[1]))
 
 
-def remove_one(text, start):
-    """The text without the object at start (and its children), its line and its comma."""
-    a, _, b = object_span(text, start)
+def _skip_space(text, i):
+    while i < len(text) and text[i] in " \t\r\n":
+        i += 1
+    return i
+
+
+def _skip_space_back(text, i):
+    while i > 0 and text[i - 1] in " \t\r\n":
+        i -= 1
+    return i
+
+
+def delete_member(text, obj, key):
+    """The edit that takes member KEY out of object OBJ with one of its commas, or None."""
+    for m, (k, ks, v) in enumerate(obj.members):
+        if k != key:
+            continue
+        ve = v.end
+        if text.startswith(", ", ve):
+            return (ks, ve + 2, "")
+        if m > 0 and text[ks - 2:ks] == ", ":
+            return (ks - 2, ve, "")
+        after = _skip_space(text, ve)
+        if m + 1 < len(obj.members) and text.startswith(",", after):
+            return (ks, _skip_space(text, after + 1), "")
+        if m > 0:
+            comma = _skip_space_back(text, ks) - 1
+            if text[comma] == ",":
+                return (comma, ve, "")
+        return (ks, ve, "")
+    return None
+
+
+def image_edits(text, image, entry, sprite_path):
+    """The edits that give an image component its sprite (or a clear colour): its sprite and
+    colour members go, and the new ones stand right after its type."""
+    if sprite_path is None:
+        new = ', "color": [1, 1, 1, 0]'
+    else:
+        new = ', "sprite": "%s"' % sprite_path
+        if "alpha" in entry:
+            new += ', "color": [1, 1, 1, %s]' % num(entry["alpha"])
+    keys = [k for k, _, _ in image.members]
+    t = keys.index("type")
+    run_end = t + 1
+    while run_end < len(keys) and keys[run_end] in ("sprite", "color"):
+        run_end += 1
+    last = image.members[run_end - 1][2]
+    edits = [(image.members[t][2].end, last.end, new)]
+    for m in range(run_end, len(keys)):
+        if keys[m] in ("sprite", "color"):
+            prev_end = image.members[m - 1][2].end
+            edits.append((prev_end, image.members[m][2].end, ""))
+    return edits
+
+
+def wire_edits(text, obj, name, entry, sprite_path):
+    """The edits that wire one object: its blockout mark goes, its position and size are set
+    (added after its name where it has none), its image shows the drawing."""
+    edits = []
+    gone = delete_member(text, obj, "blockout")
+    if gone:
+        edits.append(gone)
+    missing = ""
+    for key in ("pos", "size"):
+        if key not in entry:
+            continue
+        v = obj.get(key)
+        if v is not None:
+            edits.append((v.start, v.end, pair(entry[key])))
+        else:
+            missing += '"%s": %s, ' % (key, pair(entry[key]))
+    if missing:
+        name_member = obj.member("name")
+        ve = name_member[1].end
+        after = _skip_space(text, ve)
+        if text.startswith(",", after):
+            edits.append((ve, _skip_space(text, after + 1), ", " + missing))
+        else:
+            edits.append((ve, ve, ", " + missing[:-2]))
+    components = obj.get("components")
+    if components is not None and components.kind == "array":
+        for c in components.items:
+            kind = c.get("type") if c.kind == "object" else None
+            if kind is not None and kind.kind == "str" and kind.string(text) == "Image":
+                edits.extend(image_edits(text, c, entry, sprite_path))
+                break
+    return edits
+
+
+def remove_edit(text, obj):
+    """The edit that takes an object (and its children) out of its list, with its line and
+    its comma."""
+    a, b = obj.start, obj.end
     line_start = text.rfind("\n", 0, a) + 1
     if text[line_start:a].strip() == "":
         a = line_start
@@ -158,7 +199,18 @@ def remove_one(text, start):
             k -= 1
         if k >= 0 and text[k] == ",":
             a = k
-    return text[:a] + text[b:]
+    return (a, b, "")
+
+
+def apply_edits(text, edits, where):
+    """The text with the edits made, last first; two edits that overlap are an error."""
+    edits = sorted(edits, key=lambda e: (e[0], e[1]))
+    for (a0, b0, _), (a1, b1, _) in zip(edits, edits[1:]):
+        if a1 < b0:
+            raise WiringError(f"{where}: two edits overlap at {line_of(text, a1)}")
+    for a, b, rep in reversed(edits):
+        text = text[:a] + rep + text[b:]
+    return text
 
 
 # --- the scene files, indexed once -------------------------------------------------------------
@@ -176,10 +228,15 @@ class Scenes:
                 if not fn.endswith(".json"):
                     continue
                 rel = os.path.relpath(os.path.join(folder, fn), root)
-                text = open(os.path.join(folder, fn), encoding="utf-8").read()
+                with open(os.path.join(folder, fn), encoding="utf-8") as fh:
+                    text = fh.read()
                 self.texts[rel] = text
-                for name, start in scene_objects(text):
-                    self.where.setdefault(name, []).append((rel, start))
+                try:
+                    objects = scene_objects(text, os.path.join("scenes", rel))
+                except SceneTextError as e:
+                    raise WiringError(str(e))
+                for name, obj in objects:
+                    self.where.setdefault(name, []).append((rel, obj))
         self.wired = {}
 
     def wire(self, table, owner):
@@ -202,8 +259,8 @@ class Scenes:
                 if path is None:
                     problems.append(f"{owner}: wires {name} to {sprite}, which no module drew")
                     continue
-            rel, start = places[0]
-            self.changes.setdefault(rel, []).append((start, "wire", name, entry, path))
+            rel, obj = places[0]
+            self.changes.setdefault(rel, []).append(wire_edits(self.texts[rel], obj, name, entry, path))
             self.wired[name] = owner
         if problems:
             raise WiringError("\n".join(problems))
@@ -222,26 +279,24 @@ class Scenes:
             if name in self.wired:
                 problems.append(f"{owner}: deletes {name}, which {self.wired[name]} wires")
                 continue
-            rel, start = places[0]
-            self.changes.setdefault(rel, []).append((start, "remove", name, None, None))
+            rel, obj = places[0]
+            self.changes.setdefault(rel, []).append([remove_edit(self.texts[rel], obj)])
             self.wired[name] = owner
         if problems:
             raise WiringError("\n".join(problems))
 
     def save(self):
-        """Applies the changes and writes the files whose text changed; returns their names."""
-        written = []
+        """Applies the changes and writes the files whose text changed; returns their names.
+        Every file's new text is made before the first is written, so an edit that cannot be
+        made leaves every file as it was."""
+        new = {}
         for rel, changes in sorted(self.changes.items()):
-            text = self.texts[rel]
-            for start, what, name, entry, path in sorted(changes, key=lambda c: -c[0]):
-                if what == "wire":
-                    text = wire_one(text, start, name, entry, path)
-                else:
-                    text = remove_one(text, start)
+            text = apply_edits(self.texts[rel], [e for edits in changes for e in edits], os.path.join("scenes", rel))
             if text != self.texts[rel]:
-                with open(os.path.join(self.root, rel), "w", encoding="utf-8") as fh:
-                    fh.write(text)
-                self.texts[rel] = text
-                written.append(rel)
+                new[rel] = text
+        for rel, text in new.items():
+            with open(os.path.join(self.root, rel), "w", encoding="utf-8") as fh:
+                fh.write(text)
+            self.texts[rel] = text
         self.changes = {}
-        return written
+        return sorted(new)

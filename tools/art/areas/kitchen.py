@@ -8,12 +8,11 @@ solutions from scenes/MAPLEATTIC/22_puzzles.json: the letters behind the tins (t
 lock, PA), the mugs' handles (the light order) and the clock wall's time (the bathroom lock,
 BA); a change there redraws them.
 """
-import json
 import math
 import os
-import re
 
 from art.kit import *  # noqa: F401,F403
+from art import scene_text
 from art.places import SCENES
 
 FOLDER = "kitchen"
@@ -124,8 +123,7 @@ def scene_layout(files):
             found[o["name"]] = (at, tuple(o.get("size", [0, 0])), origin, control)
             walk(o.get("children", []), at)
     for fn in files:
-        text = re.sub(r"//[^\n]*", "", open(os.path.join(SCENES, "MAPLEATTIC", fn), encoding="utf-8").read())
-        walk(json.loads(text)["objects"], (0, 0))
+        walk(scene_text.load(os.path.join(SCENES, "MAPLEATTIC", fn))["objects"], (0, 0))
     return found
 
 
