@@ -150,3 +150,14 @@ ACCENTS["elevator"] = {"car": "#f9dfe4", "car_st": "#f4ccd6", "car_dk": "#e3a9b8
                        "bed_wall": "#ecd9de", "bed_st": "#e2c6ce", "bed_low": "#c79aa6",
                        "lunch_wall": "#f6ebc6", "lunch_st": "#eadfb8", "lunch_low": "#d9a86a",
                        "party_wall": "#e6dbef", "party_st": "#ddd0e8", "party_low": "#b7a1d4"}
+
+# --- the bed floor: rose-striped paper with small stars over a washed mauve dado (as the
+# elevator's door shows it), a rose quilt, cherry and rose pillows, sage-green cabinets,
+# a pink dolls' house and marshmallow white ------------------------------------------------------
+ACCENTS["bedroom"] = {"wall": ACCENTS["elevator"]["bed_wall"], "wall_st": ACCENTS["elevator"]["bed_st"],
+                      "low": ACCENTS["elevator"]["bed_low"], "quilt": ACCENTS["elevator"]["bed"],
+                      "cherry": "#e0615a", "cherry_dk": "#b9463f", "rosepil": "#f4b6c4", "rosepil_dk": "#dc8ea2",
+                      "green": "#9cc08f", "green_dk": "#739a67", "green_in": "#5f7f56",
+                      "house": "#f7cdd6", "house_dk": "#e0a3b2", "roof": "#b86a7e", "roof_dk": "#97506a",
+                      "mallow": "#fffaf4", "mallow_dk": "#efdccf", "plaster": "#e9dcc4", "plaster_dk": "#cdbb9a",
+                      "butter": "#f7d774", "butter_dk": "#e2b64a", "night": "#5a5a8c", "night_dk": "#45457a"}

@@ -238,13 +238,20 @@ def tat(s):
     sheet = "M14,12 L86,12 L86,70 L70,88 L14,88 Z"
     s.solid(sheet, TONES["white"], "#ebe0d2", at=0.72)
     s.solid("M86,70 L70,88 L72,72 Z", TONES["paper_dk"], flat=True, sw=thin(s))
-    snake = "M26,70 C24,54 48,58 50,46 C52,34 30,36 34,26 C37,20 48,19 56,22"
-    s.tube(snake, 8, TONES["green"])
-    for t in ("M30,62 L33,60", "M44,54 L47,52", "M44,38 L47,40", "M36,30 L38,27"):
-        s.path(t, stroke=TONES["butter"], sw=2.6)
-    s.solid(ellipse(60, 23, 7, 5.5), TONES["green"], flat=True)
-    s.dot(62, 21, 1.6, INK)
-    s.path("M67,24 L73,25 M73,25 L76,23 M73,25 L76,27", stroke=TONES["red"], sw=1.6)
+    # the snake it leaves on the skin: a green head, then the second green lock's bands from
+    # head to tail (black ones with a white diamond), as the tattooed figure shows them
+    bands = puzzle_target("GGB")
+    s.solid(ellipse(44, 23, 7, 5.5), TONES["green"], flat=True)
+    s.dot(41.5, 22, 1.4, INK)
+    s.dot(46.5, 22, 1.4, INK)
+    s.path("M44,17 L44,14 M44,14 L42,12 M44,14 L46,12", stroke=TONES["red"], sw=1.4)
+    for i, v in enumerate(bands):
+        y = 29 + i * 6.2
+        s.solid(rr(38.5, y, 11, 6.2, 1.5), TONES["black"] if v else TONES["white"], flat=True, sw=thin(s) * 0.7)
+        if v:
+            s.path(poly((44, y + 1), (46, y + 3.1), (44, y + 5.2), (42, y + 3.1)), fill=TONES["white"])
+    y = 29 + len(bands) * 6.2
+    s.solid(poly((39.5, y), (48.5, y), (44, y + 7)), TONES["green"], flat=True, sw=thin(s) * 0.7)
     s.dot(74, 40, 2.2, TONES["pink"])
     s.dot(68, 56, 1.8, TONES["sky"])
     s.dot(24, 20, 1.8, TONES["butter"])
