@@ -18,6 +18,10 @@ public:
     bool rename(const std::filesystem::path&, const std::filesystem::path&, std::string&) override { return true; }
     bool syncDirectory(const std::filesystem::path&, std::string&) override { return true; }
     bool remove(const std::filesystem::path&, std::string&) override { return true; }
+    bool listFolder(const std::filesystem::path&, const std::function<void(std::string_view, engine::EntryKind)>&,
+                    std::string&) override {
+        return true;
+    }
 };
 
 constexpr int kKeys = 94;

@@ -1,11 +1,8 @@
 // Loading the house ("MAPLEATTIC"): reading and building its objects, binding, restoring the
 // auto-save and the first frame, against only reading and parsing its files with the game's
-// own JSON reader (the tree of values, "ratio"). Also with the house copied 2, 4 and 8 times
+// own JSON reader into its document, as the loader reads them ("ratio"), so that the part of
+// the load that is not reading stays in view. Also with the house copied 2, 4 and 8 times
 // into one scene, to show how the load grows with the scene.
-//
-// The loader itself reads scene files into the reader's compact document, which costs less
-// than the tree; the load against that reading alone is "ratio_document", so that the part
-// of the load that is not reading stays in view.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,10 +30,6 @@ std::size_t parseEach(const std::filesystem::path& folder, Parse parse) {
     return values;
 }
 
-std::size_t bareParse(const std::filesystem::path& folder) {
-    return parseEach(folder, [](const std::string& text) { return engine::json::parse(text).value.members.size(); });
-}
-
 std::size_t documentParse(const std::filesystem::path& folder) {
     return parseEach(folder, [](std::string text) { return engine::json::parseDocument(std::move(text)).document.root().members.size(); });
 }
@@ -54,10 +47,8 @@ void BM_SceneLoadVsParse(benchmark::State& state) {
     std::filesystem::path saveDir = dir.path() / "save";
     engine::LogCapture quiet;  // the ad network's lines are not what is measured
     bench::Paired t;
-    std::vector<double> documentOnly;
     for (auto _ : state) {
-        t.reference.push_back(bench::secondsOf([&] { benchmark::DoNotOptimize(bareParse(scenes.scenesDir() / kScene)); }));
-        documentOnly.push_back(bench::secondsOf([&] { benchmark::DoNotOptimize(documentParse(scenes.scenesDir() / kScene)); }));
+        t.reference.push_back(bench::secondsOf([&] { benchmark::DoNotOptimize(documentParse(scenes.scenesDir() / kScene)); }));
         std::unique_ptr<bench::GameRun> run;
         double load = bench::secondsOf([&] {
             run = std::make_unique<bench::GameRun>(saveDir, scenes.scenesDir());
@@ -69,9 +60,6 @@ void BM_SceneLoadVsParse(benchmark::State& state) {
         quiet.takeLines();
     }
     t.report(state, "load", "parse");
-    double document = bench::median(documentOnly);
-    state.counters["document_ms"] = document * 1e3;
-    state.counters["ratio_document"] = document > 0 ? bench::median(t.subject) / document : 0;
     state.counters["objects"] = check.objects;
 }
 BENCHMARK(BM_SceneLoadVsParse)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

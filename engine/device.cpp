@@ -20,6 +20,7 @@ bool ScriptedDevice::openURL(const std::string& url) {
         logError("refused to open a link that is not https: " + url);
         return false;
     }
+    if (!hasBrowser) return false;
     openedUrls.push_back(url);
     return true;
 }

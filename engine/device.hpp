@@ -36,6 +36,7 @@ public:
     Vec3 rotationRate;
     bool gyroEnabled = false;
     std::vector<std::string> openedUrls;
+    bool hasBrowser = true;  // false: no link can be opened, as on a machine without a browser
 
     std::string systemLanguage() const override { return language; }
     Reachability internetReachability() const override { return reachability; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -196,7 +198,7 @@ protected:
         pos_ += 2;
     }
 
-    // The value that starts here, as a V (a Value or a Node): `builder` reads objects, lists
+    // The value that starts here, as a V (a document's Node): `builder` reads objects, lists
     // and strings in its own way, through object(v), array(v) and stringValue().
     template <class V, class Builder>
     V readValue(Builder& builder) {
@@ -208,10 +210,10 @@ protected:
         } else if (c == '[') {
             builder.array(v);
         } else if (c == '"') {
-            v.kind = Value::Kind::String;
+            v.kind = Kind::String;
             v.string = builder.stringValue();
         } else if (atNumber()) {
-            v.kind = Value::Kind::Number;
+            v.kind = Kind::Number;
             v.number = number();
         } else {
             literal(v.kind, v.boolean);
@@ -220,19 +222,19 @@ protected:
     }
 
     // true, false or null.
-    void literal(Value::Kind& kind, bool& boolean) {
+    void literal(Kind& kind, bool& boolean) {
         auto word = [&](std::string_view w) {
             if (s_.substr(pos_, w.size()) != w || (pos_ + w.size() < s_.size() && isWordChar(s_[pos_ + w.size()]))) return false;
             pos_ += w.size();
             return true;
         };
         if (word("true")) {
-            kind = Value::Kind::Bool;
+            kind = Kind::Bool;
             boolean = true;
         } else if (word("false")) {
-            kind = Value::Kind::Bool;
+            kind = Kind::Bool;
         } else if (word("null")) {
-            kind = Value::Kind::Null;
+            kind = Kind::Null;
         } else {
             fail("expected a value, found " + found(), line_);
         }
@@ -287,7 +289,7 @@ protected:
         return d;
     }
 
-    // A string from its opening quote, its text given to `out` (see Appender and InPlace).
+    // A string from its opening quote, its text given to `out` (see InPlace).
     // Runs of plain characters are handed over whole.
     template <class Out>
     void string(Out& out) {
@@ -383,13 +385,6 @@ private:
     }
 };
 
-// A string's text appended to a string of its own.
-struct Appender {
-    std::string& out;
-    void put(char c) { out += c; }
-    void copy(const char* from, std::size_t n) { out.append(from, n); }
-};
-
 // A string's text written back over its own place in the file's text: what an escape
 // stands for is never longer than the escape, so the writing never overtakes the reading.
 struct InPlace {
@@ -398,44 +393,6 @@ struct InPlace {
     void copy(const char* from, std::size_t n) {
         if (from != at) std::memmove(at, from, n);
         at += n;
-    }
-};
-
-// The tree of values for parse().
-class TreeParser : Lexer {
-public:
-    explicit TreeParser(std::string_view text) : Lexer(text) {}
-    Value document() {
-        return Lexer::document([&] { return value(); });
-    }
-
-private:
-    friend class Lexer;
-    Value value() { return readValue<Value>(*this); }
-
-    std::string stringValue() {
-        std::string text;
-        Appender out{text};
-        string(out);
-        return text;
-    }
-
-    void object(Value& v) {
-        v.kind = Value::Kind::Object;
-        SeenKeys<std::string> seen;
-        elements('}', [&] { member(v, seen); }, [&] { return "the value of '" + excerpt(v.members.back().first) + "'"; });
-    }
-
-    void array(Value& v) {
-        v.kind = Value::Kind::Array;
-        elements(']', [&] { v.array.push_back(value()); }, [] { return std::string("an array element"); });
-    }
-
-    void member(Value& obj, SeenKeys<std::string>& seen) {
-        std::string k = key(obj.members, seen, [&] { return stringValue(); });
-        Value v = value();
-        seen.add(obj.members, k, v.line);
-        obj.members.emplace_back(std::move(k), std::move(v));
     }
 };
 
@@ -471,7 +428,7 @@ private:
     }
 
     void object(Node& v) {
-        v.kind = Value::Kind::Object;
+        v.kind = Kind::Object;
         std::size_t mark = members_.size();
         SeenKeys<std::string_view> seen;
         auto sofar = [&] { return Span<Member>(members_.data() + mark, std::uint32_t(members_.size() - mark)); };
@@ -489,7 +446,7 @@ private:
     }
 
     void array(Node& v) {
-        v.kind = Value::Kind::Array;
+        v.kind = Kind::Array;
         std::size_t mark = elements_.size();
         elements(']', [&] { elements_.push_back(value()); }, [] { return std::string("an array element"); });
         v.array = keep(elements_.data() + mark, elements_.size() - mark);
@@ -559,12 +516,6 @@ DocumentResult parseDocument(std::string text) {
     return readInto<DocumentResult>([&](DocumentResult& r) { DocumentBuilder::read(r.document, std::move(text)); });
 }
 
-const Value* Value::find(std::string_view key) const {
-    for (auto& [k, v] : members)
-        if (k == key) return &v;
-    return nullptr;
-}
-
 const char* kindNameOf(Kind kind) {
     switch (kind) {
         case Kind::Null: return "null";
@@ -577,8 +528,25 @@ const char* kindNameOf(Kind kind) {
     return "?";
 }
 
-ParseResult parse(std::string_view text) {
-    return readInto<ParseResult>([&](ParseResult& r) { r.value = TreeParser(text).document(); });
+PairFault readPair(const Node& v, float& x, float& y, int* badIndex) {
+    if (!v.isArray() || v.array.size() != 2 || !v.array[0].isNumber() || !v.array[1].isNumber()) return PairFault::NotAPair;
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(v.array[std::size_t(i)].number) <= double(std::numeric_limits<float>::max())) continue;
+        if (badIndex) *badIndex = i;
+        return PairFault::OutOfRange;
+    }
+    x = float(v.array[0].number);
+    y = float(v.array[1].number);
+    return PairFault::None;
+}
+
+std::string pairFaultText(PairFault fault) {
+    switch (fault) {
+        case PairFault::None: return {};
+        case PairFault::NotAPair: return "needs [x, y]";
+        case PairFault::OutOfRange: return "needs [x, y] of numbers from -3.4e38 to 3.4e38";
+    }
+    return {};
 }
 
 std::string quote(std::string_view s) {
@@ -614,16 +582,16 @@ namespace {
 template <class V>
 void writeTo(std::string& out, const V& v) {
     switch (v.kind) {
-        case Value::Kind::Null: out += "null"; return;
-        case Value::Kind::Bool: out += v.boolean ? "true" : "false"; return;
-        case Value::Kind::Number: {
+        case Kind::Null: out += "null"; return;
+        case Kind::Bool: out += v.boolean ? "true" : "false"; return;
+        case Kind::Number: {
             char buf[32];
             auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v.number);
             out.append(buf, ec == std::errc() ? end : buf);
             return;
         }
-        case Value::Kind::String: out += quote(v.string); return;
-        case Value::Kind::Array:
+        case Kind::String: out += quote(v.string); return;
+        case Kind::Array:
             out += '[';
             for (std::size_t i = 0; i < v.array.size(); ++i) {
                 if (i) out += ',';
@@ -631,7 +599,7 @@ void writeTo(std::string& out, const V& v) {
             }
             out += ']';
             return;
-        case Value::Kind::Object:
+        case Kind::Object:
             out += '{';
             for (std::size_t i = 0; i < v.members.size(); ++i) {
                 if (i) out += ',';
@@ -645,13 +613,6 @@ void writeTo(std::string& out, const V& v) {
 }
 
 }  // namespace
-
-// Values come from parse(), whose depth limit bounds the recursion here.
-std::string write(const Value& v) {
-    std::string out;
-    writeTo(out, v);
-    return out;
-}
 
 std::string write(const Node& v) {
     std::string out;

@@ -1,13 +1,10 @@
 #pragma once
-// A small JSON reader for scene data and save files. It keeps the line of every value so
-// that problems in scene files can name file and line, and it accepts // and /* */ comments.
+// A small JSON reader for scene data, save files and the settings. It keeps the line of every
+// value so that problems can name file and line, and it accepts // and /* */ comments.
 //
-// Two forms of the same reading: parse() gives a tree of values that own their text (for the
-// settings, and wherever values are kept after the text is gone), and parseDocument() gives a
-// read-only document whose strings lie in the file's own text and whose lists lie in a few
-// large blocks (for the scene files, thousands of objects read at every start, and the save
-// file, both taken apart into the game's own structures and then dropped). Both accept the
-// same texts and report the same faults on the same lines.
+// parseDocument() gives a read-only document whose strings lie in the file's own text and
+// whose lists lie in a few large blocks: scene files hold thousands of objects read at every
+// start, and every file is taken apart into the game's own structures and then dropped.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,59 +19,6 @@ enum class Kind { Null, Bool, Number, String, Array, Object };
 
 // "a number", "a list": a kind as messages name it.
 const char* kindNameOf(Kind kind);
-
-// What a value of either form, a tree's Value or a document's Node, tells of its kind.
-template <class Self>
-struct KindTests {
-    bool isNull() const { return kindHere() == Kind::Null; }
-    bool isBool() const { return kindHere() == Kind::Bool; }
-    bool isNumber() const { return kindHere() == Kind::Number; }
-    bool isString() const { return kindHere() == Kind::String; }
-    bool isArray() const { return kindHere() == Kind::Array; }
-    bool isObject() const { return kindHere() == Kind::Object; }
-    const char* kindName() const { return kindNameOf(kindHere()); }
-
-private:
-    Kind kindHere() const { return static_cast<const Self&>(*this).kind; }
-};
-
-struct Value : KindTests<Value> {
-    using Kind = json::Kind;
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    double number = 0;
-    std::string string;
-    std::vector<Value> array;
-    std::vector<std::pair<std::string, Value>> members;  // in file order
-    int line = 0;
-
-    // Declared here and defaulted below the class: `members` holds pairs of this very type,
-    // which must be complete before the vector's members are instantiated.
-    Value();
-    Value(const Value&);
-    Value(Value&&) noexcept;
-    Value& operator=(const Value&);
-    Value& operator=(Value&&) noexcept;
-    ~Value();
-
-    const Value* find(std::string_view key) const;
-};
-
-inline Value::Value() = default;
-inline Value::Value(const Value&) = default;
-inline Value::Value(Value&&) noexcept = default;
-inline Value& Value::operator=(const Value&) = default;
-inline Value& Value::operator=(Value&&) noexcept = default;
-inline Value::~Value() = default;
-
-struct ParseResult {
-    Value value;
-    bool ok = true;
-    std::string error;  // what went wrong, without the location
-    int line = 0;       // where it went wrong
-};
-
-ParseResult parse(std::string_view text);
 
 // ---- The read-only document ------------------------------------------------------------
 
@@ -99,8 +43,8 @@ private:
 
 struct Member;
 
-// A value of a Document, read as a Value is; it lives as long as its document.
-struct Node : KindTests<Node> {
+// A value of a Document; it lives as long as its document.
+struct Node {
     using Kind = json::Kind;
     Kind kind = Kind::Null;
     bool boolean = false;
@@ -111,6 +55,14 @@ struct Node : KindTests<Node> {
     Span<Member> members;  // in file order
 
     const Node* find(std::string_view key) const;
+
+    bool isNull() const { return kind == Kind::Null; }
+    bool isBool() const { return kind == Kind::Bool; }
+    bool isNumber() const { return kind == Kind::Number; }
+    bool isString() const { return kind == Kind::String; }
+    bool isArray() const { return kind == Kind::Array; }
+    bool isObject() const { return kind == Kind::Object; }
+    const char* kindName() const { return kindNameOf(kind); }
 };
 
 struct Member {
@@ -145,12 +97,18 @@ struct DocumentResult {
 // Takes the text over: the document's strings are read in place in it.
 DocumentResult parseDocument(std::string text);
 
+// An [x, y] pair as scene and save files write positions and sizes: two numbers that a float
+// holds. A larger one (1e39) is no place in the house, and would become infinite.
+enum class PairFault { None, NotAPair, OutOfRange };
+// x and y are set only when the pair is good; `badIndex`, if given, is set to the element out of range.
+PairFault readPair(const Node& v, float& x, float& y, int* badIndex = nullptr);
+// What readPair refused, after the key or field that holds the pair: "needs [x, y] ...".
+std::string pairFaultText(PairFault fault);
+
 // Serialisation for the save file (plain JSON, no comments).
 std::string quote(std::string_view s);
-// A value as compact JSON, for members the save file carries without knowing them.
-std::string write(const Value& v);
-
-// Values of a document come from parseDocument(), which bounds their depth as parse() does.
+// A value as compact JSON, for members the save file carries without knowing them. Values
+// come from parseDocument(), whose depth limit bounds the recursion here.
 std::string write(const Node& v);
 
 // Text from a file, fit for one log line: at most `max` bytes (cut at a character boundary,

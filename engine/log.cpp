@@ -6,6 +6,19 @@
 
 namespace engine {
 
+namespace {
+
+const char* levelPrefix(LogLevel level) {
+    switch (level) {
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    case LogLevel::Normal: break;
+    }
+    return "";
+}
+
+}  // namespace
+
 Log& Log::instance() {
     static Log log;
     return log;
@@ -15,9 +28,9 @@ void Log::write(LogLevel level, std::string_view text) {
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(mutex_);
-        bool shown = terminal_ == TerminalLines::All || (terminal_ == TerminalLines::ErrorsOnly && level == LogLevel::Error);
+        bool shown = terminal_ == TerminalLines::All || (terminal_ == TerminalLines::ErrorsOnly && level != LogLevel::Normal);
         if (shown) {
-            std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", int(text.size()), text.data());
+            std::fprintf(stderr, "%s%.*s\n", levelPrefix(level), int(text.size()), text.data());
         }
         for (auto& [id, sink] : sinks_) sinks.push_back(sink);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The game's log: plain UTF-8 lines at a normal or error level. Lines go to every sink and to
-// the terminal (stderr): all of them by default, errors only in a player's quiet terminal;
+// The game's log: plain UTF-8 lines at a normal, warning or error level. Lines go to every sink
+// and to the terminal (stderr): all of them by default, warnings and errors only in a player's
+// quiet terminal;
 // the log file and the QA harness's capture are sinks and see every line.
 #include <functional>
 #include <mutex>
@@ -10,9 +11,12 @@
 
 namespace engine {
 
-enum class LogLevel { Normal, Error };
+// A warning is something the player may want to know that does not stop anything (no sound
+// device: the game plays silently); an error is a fault.
+enum class LogLevel { Normal, Warning, Error };
 
 // Which lines the terminal shows.
+// ErrorsOnly shows warnings too.
 enum class TerminalLines { All, ErrorsOnly, None };
 
 struct LogLine {
@@ -39,6 +43,7 @@ private:
 };
 
 inline void logInfo(std::string_view text) { Log::instance().write(LogLevel::Normal, text); }
+inline void logWarning(std::string_view text) { Log::instance().write(LogLevel::Warning, text); }
 inline void logError(std::string_view text) { Log::instance().write(LogLevel::Error, text); }
 
 // The terminal shows `lines` while it lives, then what it showed before.

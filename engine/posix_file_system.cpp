@@ -1,13 +1,15 @@
-// The save store's file operations on a real POSIX file system.
+// The game's file operations on a real POSIX file system.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 
-#include "engine/save_store.hpp"
+#include "engine/file_system.hpp"
 
 namespace engine {
 namespace {
@@ -39,22 +41,31 @@ bool writeAll(int fd, std::string_view data, std::string& error) {
     return true;
 }
 
-// Reads up to maxBytes + 1 bytes, so that a file that grew past the limit is noticed.
-bool readAll(int fd, std::size_t maxBytes, std::string& out, std::string& error) {
-    char buf[16384];
+// Reads the whole file into a string of the size fstat gave, with one byte of room past it,
+// so that the read that fills it is also the one that finds the end (a read of a regular
+// file comes back short only there): one read for most files. A file that grew meanwhile, or
+// one that tells no size (those under /proc), is read on to its end, and one that grows past
+// maxBytes is noticed.
+bool readAll(int fd, std::size_t sizeHint, std::size_t maxBytes, std::string& out, std::string& error) {
+    bool sized = sizeHint > 0;
+    out.resize(sized ? sizeHint + 1 : std::min<std::size_t>(4096, maxBytes + 1));
+    std::size_t got = 0;
     for (;;) {
-        ssize_t n = retryEintr([&] { return ::read(fd, buf, sizeof buf); });
+        ssize_t n = retryEintr([&] { return ::read(fd, out.data() + got, out.size() - got); });
         if (n < 0) {
             error = failure("read");
             return false;
         }
-        if (n == 0) return true;
-        out.append(buf, std::size_t(n));
-        if (out.size() > maxBytes) {
+        got += std::size_t(n);
+        if (got > maxBytes) {
             error = "it is larger than " + std::to_string(maxBytes) + " bytes";
             return false;
         }
+        if (n == 0 || (sized && got < out.size())) break;
+        if (got == out.size()) out.resize(std::min(out.size() * 2, maxBytes + 1));
     }
+    out.resize(got);
+    return true;
 }
 
 std::string kindOf(mode_t mode) {
@@ -66,15 +77,15 @@ std::string kindOf(mode_t mode) {
     return "not a regular file";
 }
 
-// A save is a regular file of bounded size; reading anything else could block for ever (a
-// FIFO) or never end (/dev/zero).
+// A save or a data file is a regular file of bounded size; reading anything else could block
+// for ever (a FIFO) or never end (/dev/zero).
 bool readable(const struct stat& st, std::size_t maxBytes, std::string& error) {
     if (!S_ISREG(st.st_mode)) {
         error = "it is " + kindOf(st.st_mode) + ", not a file";
         return false;
     }
     if (std::uintmax_t(st.st_size) > maxBytes) {
-        error = "it is " + std::to_string(st.st_size) + " bytes, more than a save can be (" + std::to_string(maxBytes) + ")";
+        error = "it is " + std::to_string(st.st_size) + " bytes, more than such a file can be (" + std::to_string(maxBytes) + ")";
         return false;
     }
     return true;
@@ -121,7 +132,7 @@ public:
         // was opened; O_NONBLOCK keeps a FIFO that appeared in between from holding the open.
         struct stat st;
         if (::stat(p.c_str(), &st) != 0) {
-            error = failure("stat");
+            error = std::strerror(errno);  // "No such file or directory" says it all
             return std::nullopt;
         }
         if (!readable(st, maxBytes, error)) return std::nullopt;
@@ -132,7 +143,7 @@ public:
         }
         std::string data;
         bool ok = ::fstat(fd, &st) == 0 || (error = failure("fstat"), false);
-        ok = ok && readable(st, maxBytes, error) && readAll(fd, maxBytes, data, error);
+        ok = ok && readable(st, maxBytes, error) && readAll(fd, std::size_t(st.st_size), maxBytes, data, error);
         ::close(fd);
         if (!ok) return std::nullopt;
         return data;
@@ -185,6 +196,35 @@ public:
         if (::unlink(p.c_str()) == 0 || errno == ENOENT) return true;
         error = failure("unlink");
         return false;
+    }
+
+    // By the system's own directory calls: the file system library would build a full path
+    // for every entry, which costs more than the reading itself (the loader lists every asset
+    // folder a scene points into).
+    bool listFolder(const std::filesystem::path& dir, const std::function<void(std::string_view, EntryKind)>& each,
+                    std::string& error) override {
+        DIR* folder = ::opendir(dir.c_str());
+        if (!folder) {
+            error = failure("open folder");
+            return false;
+        }
+        errno = 0;
+        while (const dirent* e = ::readdir(folder)) {
+            std::string_view name = e->d_name;
+            if (name == "." || name == "..") continue;
+            EntryKind kind = e->d_type == DT_REG ? EntryKind::File : e->d_type == DT_DIR ? EntryKind::Folder : EntryKind::Other;
+            if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+                struct stat info {};
+                bool seen = ::fstatat(::dirfd(folder), e->d_name, &info, 0) == 0;
+                kind = !seen ? EntryKind::Other : S_ISREG(info.st_mode) ? EntryKind::File : S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
+            }
+            each(name, kind);
+            errno = 0;
+        }
+        bool ok = errno == 0;
+        if (!ok) error = failure("read folder");
+        ::closedir(folder);
+        return ok;
     }
 };
 

@@ -133,13 +133,9 @@ bool readColor(const json::Node& v, Color& out, BindContext& ctx, std::string_vi
 }
 
 bool readVec2(const json::Node& v, Vec2& out, BindContext& ctx, std::string_view field) {
-    bool ok = v.isArray() && v.array.size() == 2 && v.array[0].isNumber() && v.array[1].isNumber();
-    if (!ok) {
-        ctx.error(v.line, "field '" + std::string(field) + "' needs [x, y]");
-        return false;
-    }
-    out = {static_cast<float>(v.array[0].number), static_cast<float>(v.array[1].number)};
-    return true;
+    json::PairFault fault = json::readPair(v, out.x, out.y);
+    if (fault != json::PairFault::None) ctx.error(v.line, "field '" + std::string(field) + "' " + json::pairFaultText(fault));
+    return fault == json::PairFault::None;
 }
 
 SceneObject* readObject(const json::Node* v, std::string_view field, BindContext& ctx) {

@@ -100,21 +100,17 @@ private:
         if (!active->isBool()) return fault(*active, where() + ".active is not true or false");
         ObjectState state{active->boolean, std::nullopt};
         if (const ej::Node* pos = v.find("pos")) {
-            if (!pos->isArray() || pos->array.size() != 2) return fault(*pos, where() + ".pos is not a pair [x, y]");
-            for (int i = 0; i < 2; ++i) {
-                if (!coordinate(pos->array[i])) return fault(*pos, where() + ".pos[" + std::to_string(i) + "] is out of range");
-            }
-            state.position = Vec2{float(pos->array[0].number), float(pos->array[1].number)};
+            Vec2 p;
+            int bad = 0;
+            ej::PairFault f = ej::readPair(*pos, p.x, p.y, &bad);
+            if (f == ej::PairFault::NotAPair) return fault(*pos, where() + ".pos is not a pair [x, y]");
+            if (f == ej::PairFault::OutOfRange) return fault(*pos, where() + ".pos[" + std::to_string(bad) + "] is out of range");
+            state.position = p;
         }
         for (const auto& [name, value] : v.members) {
             if (name != "active" && name != "pos") unknown.emplace_back(name, ej::write(value));
         }
         return state;
-    }
-
-    // A number a float holds (the parser has already refused what a double cannot).
-    static bool coordinate(const ej::Node& v) {
-        return v.isNumber() && std::fabs(v.number) <= std::numeric_limits<float>::max();
     }
 
     std::nullopt_t fault(const ej::Node& v, std::string what) {

@@ -21,32 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/file_system.hpp"
 #include "engine/math.hpp"
 
 namespace engine {
-
-// The file operations the store needs, so that tests can make any of them fail.
-class FileSystem {
-public:
-    virtual ~FileSystem() = default;
-    virtual bool exists(const std::filesystem::path& p) = 0;
-    // Folders it makes are private to the user.
-    virtual bool createDirectories(const std::filesystem::path& dir, std::string& error) = 0;
-    // The whole of a regular file of at most maxBytes. Anything else (a folder, a FIFO, a
-    // device, a larger file) is refused without reading it.
-    virtual std::optional<std::string> readFile(const std::filesystem::path& p, std::size_t maxBytes,
-                                                std::string& error) = 0;
-    // Makes p a new file, private to the user, writes everything and syncs its data (with
-    // what reading it back needs, its size included). Whatever stood at p (a file left by a
-    // kill, a symbolic link) is removed, never written through.
-    virtual bool writeFileSynced(const std::filesystem::path& p, std::string_view data, std::string& error) = 0;
-    virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) = 0;
-    virtual bool syncDirectory(const std::filesystem::path& dir, std::string& error) = 0;
-    virtual bool remove(const std::filesystem::path& p, std::string& error) = 0;
-};
-
-// The real file system (POSIX calls).
-std::unique_ptr<FileSystem> makePosixFileSystem();
 
 struct ObjectState {
     bool active = true;

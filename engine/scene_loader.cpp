@@ -1,20 +1,14 @@
 #include "engine/scene_loader.hpp"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/file_system.hpp"
 #include "engine/reflect.hpp"
 #include "engine/tap_area.hpp"
 
@@ -275,15 +269,15 @@ int TreeBuilder::keyIndex(std::string_view key) {
     return -1;
 }
 
-// One pass over the entry's keys; of a key given twice the first counts, as for every other
-// look-up in the scene data. False if some key is not an object key.
+// One pass over the entry's keys (the reader has refused a key given twice). False if some
+// key is not an object key.
 bool TreeBuilder::sortKeys(const json::Node& entry, Given& given) {
     bool allKnown = true;
     for (auto& [key, value] : entry.members) {
         int i = keyIndex(key);
         if (i < 0)
             allKnown = false;
-        else if (!given[std::size_t(i)])
+        else
             given[std::size_t(i)] = &value;
     }
     return allKnown;
@@ -327,12 +321,9 @@ bool TreeBuilder::readBool(const json::Node& v, const char* key, bool& out) {
 }
 
 bool TreeBuilder::readPair(const json::Node& v, const char* key, Vec2& out) {
-    if (!v.isArray() || v.array.size() != 2 || !v.array[0].isNumber() || !v.array[1].isNumber()) {
-        problem(v.line, std::string("\"") + key + "\" needs [x, y]");
-        return false;
-    }
-    out = {static_cast<float>(v.array[0].number), static_cast<float>(v.array[1].number)};
-    return true;
+    json::PairFault fault = json::readPair(v, out.x, out.y);
+    if (fault != json::PairFault::None) problem(v.line, std::string("\"") + key + "\" " + json::pairFaultText(fault));
+    return fault == json::PairFault::None;
 }
 
 void TreeBuilder::readActive(const json::Node& v, SceneObject& o) {
@@ -441,32 +432,24 @@ private:
 using FolderFiles = std::unordered_map<std::string, Names, TextHash, std::equal_to<>>;
 
 // A folder's regular files; a link counts as what it points at, as a look-up of the file
-// itself would take it. Read by the system's own directory calls: the file system library
-// would build a full path for every entry, which costs more than the reading itself.
-Names readFolder(const fs::path& path) {
-    Names files;
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir) return files;
-    while (const dirent* e = ::readdir(dir)) {
-        bool regular = e->d_type == DT_REG;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-            struct stat info {};
-            regular = ::fstatat(::dirfd(dir), e->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
-        }
-        if (regular) files.add(e->d_name);
-    }
-    ::closedir(dir);
-    files.sort();
-    return files;
+// itself would take it. A folder that cannot be read holds no files.
+Names readFolder(FileSystem& files, const fs::path& path) {
+    Names names;
+    std::string ignored;
+    files.listFolder(path, [&](std::string_view name, EntryKind kind) {
+        if (kind == EntryKind::File) names.add(name);
+    }, ignored);
+    names.sort();
+    return names;
 }
 
 // ---- Phase 2: fields and handlers ----------------------------------------------------------
 
 class Binder : public BindContext {
 public:
-    Binder(Scene& scene, const fs::path& assetsDir, const std::vector<PendingComponent>& pending, const NameIndex& names,
-           std::vector<SceneProblem>& problems)
-        : scene_(scene), assetsDir_(assetsDir), names_(names), problems_(problems) {
+    Binder(Scene& scene, FileSystem& files, const fs::path& assetsDir, const std::vector<PendingComponent>& pending,
+           const NameIndex& names, std::vector<SceneProblem>& problems)
+        : scene_(scene), files_(files), assetsDir_(assetsDir), names_(names), problems_(problems) {
         for (const PendingComponent& p : pending) byType_[&p.component->type()].push_back(&p);
     }
 
@@ -486,6 +469,7 @@ private:
     Component* soleComponent(const TypeInfo& type, std::string_view ref, std::string_view field, int line);
 
     Scene& scene_;
+    FileSystem& files_;
     const fs::path& assetsDir_;
     const NameIndex& names_;
     // What each asset path was found to be, so that a sprite used by many objects is looked up once.
@@ -507,14 +491,15 @@ private:
 
 // Every member but "type" must be a declared field; declared fields the entry leaves out
 // are bound too (to null), so that object fields find the object of their own name. The
-// entry is read once, each member put in its field's place (the first of a name counts).
+// entry is read once, each member put in its field's place (the reader has refused a field
+// given twice).
 void Binder::bind(const PendingComponent& p) {
     current_ = &p;
     const TypeInfo& type = p.component->type();
     given_.assign(type.fields.size(), nullptr);
     for (auto& [key, value] : p.entry->members) {
         if (int i = type.fieldIndex(key); i >= 0) {
-            if (!given_[std::size_t(i)]) given_[std::size_t(i)] = &value;
+            given_[std::size_t(i)] = &value;
             continue;
         }
         if (key == "type") continue;
@@ -597,7 +582,7 @@ Binder::AssetCheck Binder::checkAsset(std::string_view path) {
 // Each folder a path points into is read at its first look-up.
 const Names& Binder::filesIn(std::string_view folder) {
     if (auto known = folderFiles_.find(folder); known != folderFiles_.end()) return known->second;
-    return folderFiles_.emplace(std::string(folder), readFolder(assetsDir_ / folder)).first->second;
+    return folderFiles_.emplace(std::string(folder), readFolder(files_, assetsDir_ / folder)).first->second;
 }
 
 bool Binder::handler(const json::Node& v, std::string_view field, HandlerRef& out) {
@@ -671,69 +656,40 @@ bool validSceneName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
-std::vector<fs::path> sceneFiles(const fs::path& folder) {
-    std::vector<fs::path> out;
-    std::error_code ec;
-    for (auto& e : fs::directory_iterator(folder, ec))
-        if (e.path().extension() == ".json" && e.is_regular_file(ec)) out.push_back(e.path());
-    // All in one folder: the whole paths sort as their file names do, without a path object
-    // made for each name at each comparison.
-    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
-    return out;
+// The .json files of a scene's folder, in name order; false if the folder cannot be read.
+bool sceneFiles(FileSystem& files, const fs::path& folder, std::vector<std::string>& names, std::string& why) {
+    bool listed = files.listFolder(folder, [&](std::string_view name, EntryKind kind) {
+        if (kind == EntryKind::File && name.size() > 5 && name.ends_with(".json")) names.emplace_back(name);
+    }, why);
+    std::sort(names.begin(), names.end());
+    return listed;
 }
 
-// The whole file in one read into a string of its size: a stream copied through a string
-// stream costs about as much again as the read itself, for the few dozen files of a scene.
-// One byte of room past the size, so that the read that fills it is also the one that finds
-// the end (a read of a regular file comes back short only there); a file that grows
-// meanwhile is read to its end all the same.
-bool readFile(const fs::path& path, std::string& out, std::string& why) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-    out.resize(sized ? std::size_t(info.st_size) + 1 : 4096);
-    std::size_t got = 0;
-    bool ok = true;
-    for (;;) {
-        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            ok = false;
-            break;
-        }
-        got += std::size_t(n);
-        if (n == 0 || (sized && got < out.size())) break;
-        if (got == out.size()) out.resize(out.size() * 2);
-    }
-    ::close(fd);
-    out.resize(got);
-    return ok;
-}
+// A scene file is tens of kilobytes; a larger one is no scene file of ours, and reading it
+// would cost memory without bound.
+constexpr std::size_t kMaxSceneFileBytes = 16 << 20;
 
 // Reads and parses every file of the scene; false if any could not be read or parsed. All are
 // parsed before any object is built, so that the parsed files, freed once the scene is
-// bound, lie together in memory and not in small gaps between the scene's objects.
-bool readSceneFiles(const fs::path& folder, const std::string& relFolder, std::vector<SceneFile>& files, std::vector<SceneProblem>& problems) {
-    std::vector<fs::path> paths = sceneFiles(folder);
-    if (paths.empty()) problems.push_back({relFolder, 0, "the scene folder holds no .json files"});
+// bound, lie together in memory and not in small gaps between the scene's objects. Each file
+// is read whole into a string of its size, in one read.
+bool readSceneFiles(FileSystem& fileSystem, const fs::path& folder, const std::vector<std::string>& names, const std::string& relFolder,
+                    std::vector<SceneFile>& files, std::vector<SceneProblem>& problems) {
+    if (names.empty()) problems.push_back({relFolder, 0, "the scene folder holds no .json files"});
     bool allRead = true;
-    for (const fs::path& path : paths) {
+    for (const std::string& name : names) {
         SceneFile& f = files.emplace_back();
-        f.rel = relFolder + "/" + path.filename().string();
-        std::string text, why;
-        if (!readFile(path, text, why)) {
+        f.rel = relFolder + "/" + name;
+        std::string why;
+        std::optional<std::string> text = fileSystem.readFile(folder / name, kMaxSceneFileBytes, why);
+        if (!text) {
             problems.push_back({f.rel, 0, "cannot read the file: " + why});
             allRead = false;
             files.pop_back();
             continue;
         }
-        f.size = text.size();
-        json::DocumentResult parsed = json::parseDocument(std::move(text));
+        f.size = text->size();
+        json::DocumentResult parsed = json::parseDocument(std::move(*text));
         if (!parsed.ok) {
             problems.push_back({f.rel, parsed.line, parsed.error});
             allRead = false;
@@ -757,13 +713,17 @@ void sortProblems(std::vector<SceneProblem>& problems, std::size_t from) {
 void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scene, std::vector<SceneProblem>& problems) {
     const std::string& name = scene.name();
     std::string relFolder = (scenesLabel(scenesDir) / name).generic_string();
-    std::error_code ec;
-    if (!validSceneName(name) || !fs::is_directory(scenesDir / name, ec)) {
-        problems.push_back({relFolder, 0, "no scene named " + inQuotes(name)});
+    std::shared_ptr<FileSystem> fileSystem = dataFiles();
+    std::vector<std::string> names;
+    std::string why;
+    if (!validSceneName(name) || !sceneFiles(*fileSystem, scenesDir / name, names, why)) {
+        // A folder that is there but cannot be read is not a misspelt name.
+        bool there = validSceneName(name) && fileSystem->exists(scenesDir / name);
+        problems.push_back({relFolder, 0, there ? "cannot read the scene folder: " + why : "no scene named " + inQuotes(name)});
         return;
     }
     std::vector<SceneFile> files;
-    bool allRead = readSceneFiles(scenesDir / name, relFolder, files, problems);
+    bool allRead = readSceneFiles(*fileSystem, scenesDir / name, names, relFolder, files, problems);
     // The house's files hold an object in every 250 bytes or so.
     std::size_t bytes = 0;
     for (const SceneFile& f : files) bytes += f.size;
@@ -775,7 +735,7 @@ void fillScene(const fs::path& scenesDir, const fs::path& assetsDir, Scene& scen
     // With a file missing or unreadable, most bindings into it would fail; those problems would only
     // hide the one that matters.
     if (!allRead) return;
-    Binder binder(scene, assetsDir, tree.pending(), tree.names(), problems);
+    Binder binder(scene, *fileSystem, assetsDir, tree.pending(), tree.names(), problems);
     for (const PendingComponent& p : tree.pending()) binder.bind(p);
     for (const ParentRef& ref : tree.parents()) binder.checkParent(ref);
 }
@@ -804,9 +764,10 @@ std::unique_ptr<Scene> SceneLoader::load(Engine* engine, const std::string& name
 
 std::vector<std::string> SceneLoader::sceneNames() const {
     std::vector<std::string> out;
-    std::error_code ec;
-    for (auto& e : fs::directory_iterator(scenesDir_, ec))
-        if (e.is_directory(ec)) out.push_back(e.path().filename().string());
+    std::string ignored;
+    dataFiles()->listFolder(scenesDir_, [&](std::string_view name, EntryKind kind) {
+        if (kind == EntryKind::Folder) out.emplace_back(name);
+    }, ignored);
     std::sort(out.begin(), out.end());
     return out;
 }

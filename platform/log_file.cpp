@@ -60,7 +60,8 @@ void LogFile::rotate() {
 void LogFile::write(const engine::LogLine& line) {
     std::lock_guard lock(mutex_);
     if (!out_) return;
-    std::string text = timestamp() + (line.level == engine::LogLevel::Error ? " error: " : " ") + line.text + "\n";
+    const char* level = line.level == engine::LogLevel::Error ? " error: " : line.level == engine::LogLevel::Warning ? " warning: " : " ";
+    std::string text = timestamp() + level + line.text + "\n";
     if (written_ > 0 && written_ + text.size() > maxBytes_) {
         out_.close();
         rotate();

@@ -34,6 +34,13 @@ int main(int argc, char** argv) {
         std::cerr << "maple-attic: " << problem << "\n";
         return 2;
     }
+    bool savesGame = options->mode == Mode::Play || options->mode == Mode::Headless || options->mode == Mode::Screenshot;
+    if (options->saveDir && savesGame) {
+        if (std::string problem = platform::prepareSaveDir(*options->saveDir); !problem.empty()) {
+            std::cerr << "maple-attic: " << problem << "\n";
+            return 2;
+        }
+    }
     switch (options->mode) {
     case Mode::Help: std::cout << platform::usage(); return 0;
     case Mode::Version: std::cout << "maple-attic " << MAPLE_VERSION << "\n"; return 0;

@@ -1,6 +1,12 @@
 #include "platform/options.hpp"
 
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
@@ -211,6 +217,86 @@ std::string dataFolderProblem(const AppOptions& o) {
     };
     if (std::string p = problem(o.scenesDir, "scenes", "--scenes"); !p.empty()) return p;
     return problem(o.assetsDir, "assets", "--assets");
+}
+
+namespace {
+
+// The folder as the message names it: a path of thousands of characters is cut short.
+std::string shown(const std::filesystem::path& dir) {
+    constexpr std::size_t kShown = 60;
+    const std::string& s = dir.native();
+    return "'" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "'";
+}
+
+// Why the system could not take the path, before anything is made: a path longer than it
+// takes would be made folder by folder until the system refuses the rest.
+std::string lengthProblem(const std::filesystem::path& dir) {
+    if (dir.native().size() >= PATH_MAX)
+        return "the path is " + std::to_string(dir.native().size()) + " characters, more than the " + std::to_string(PATH_MAX - 1) +
+               " the system takes";
+    for (const auto& part : dir)
+        if (part.native().size() > NAME_MAX)
+            return "a folder name in it is " + std::to_string(part.native().size()) + " characters, more than the " +
+                   std::to_string(NAME_MAX) + " the system takes";
+    return {};
+}
+
+bool isFolder(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// What stands at p, for a message: "a file", "a FIFO", ...
+std::string kindAt(const std::filesystem::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return "not a folder";
+    if (S_ISREG(st.st_mode)) return "a file";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return "not a folder";
+}
+
+}  // namespace
+
+std::string prepareSaveDir(const std::filesystem::path& dir) {
+    auto refuse = [&](const std::string& why) { return "cannot use --save-dir " + shown(dir) + ": " + why; };
+    if (dir.empty()) return refuse("it names no folder");
+    if (std::string why = lengthProblem(dir); !why.empty()) return refuse(why);
+    // "a/b/" and "a/./b" name the folder "a/b".
+    std::filesystem::path target = dir.lexically_normal();
+    if (!target.has_filename() && target.has_parent_path()) target = target.parent_path();
+    // The parts that are not there yet, nearest the root first.
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path p = target; !p.empty(); p = p.parent_path()) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0) {
+            if (!isFolder(p)) return refuse((p == target ? "it is " : shown(p) + " is ") + kindAt(p) + ", not a folder");
+            break;
+        }
+        if (errno != ENOENT && errno != ENOTDIR) return refuse(shown(p) + ": " + std::strerror(errno));
+        missing.insert(missing.begin(), p);
+        if (p == p.parent_path()) break;
+    }
+    std::vector<std::filesystem::path> made;
+    auto takeBack = [&] {
+        for (auto it = made.rbegin(); it != made.rend(); ++it) ::rmdir(it->c_str());
+    };
+    for (const std::filesystem::path& p : missing) {
+        if (::mkdir(p.c_str(), 0700) != 0) {
+            std::string why = std::strerror(errno);
+            takeBack();
+            return refuse("cannot make the folder " + shown(p) + ": " + why);
+        }
+        made.push_back(p);
+    }
+    // The save and the log are written there: a folder the user may only look into will not do.
+    if (::access(target.c_str(), W_OK | X_OK) != 0) {
+        std::string why = std::strerror(errno);
+        takeBack();
+        return refuse("the game cannot write in it (" + why + ")");
+    }
+    return {};
 }
 
 std::string usageLine() { return "Usage: maple-attic [OPTION]..."; }

@@ -40,6 +40,11 @@ std::string usage();
 // Why the scenes or assets folders cannot be used (named as the command line gave them);
 // empty when both are there.
 std::string dataFolderProblem(const AppOptions& options);
+// Makes the folder --save-dir names, if it is not there yet, private to the user; empty when
+// it is a folder the game can write in, else why not, in one line ("cannot use --save-dir
+// ...: it is a file, not a folder"). A folder it cannot finish making is taken away again,
+// with every folder it made on the way.
+std::string prepareSaveDir(const std::filesystem::path& dir);
 // The first line of usage(), printed under a refused command line.
 std::string usageLine();
 

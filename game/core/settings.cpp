@@ -1,14 +1,11 @@
 #include "game/core/settings.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 
 #include "engine/device.hpp"
+#include "engine/file_system.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 
@@ -36,7 +33,7 @@ constexpr Entry kEntries[] = {
 constexpr const char* kAllDefaults = "every setting takes its default";
 
 // An ad unit goes to the network as it is: no blanks or control characters, and not empty.
-bool isAdUnit(const std::string& id) {
+bool isAdUnit(std::string_view id) {
     return !id.empty() && std::none_of(id.begin(), id.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
@@ -50,27 +47,27 @@ public:
         out_.problems.push_back(file_ + ":" + std::to_string(line) + ": " + message);
     }
 
-    void read(const engine::json::Value& root) {
+    void read(const engine::json::Node& root) {
         for (const Entry& e : kEntries) readEntry(e, root.find(e.key), root.line);
         for (const auto& [key, value] : root.members)
-            if (!known(key)) problem(value.line, "unknown setting \"" + key + "\" is ignored");
+            if (!known(key)) problem(value.line, "unknown setting \"" + std::string(key) + "\" is ignored");
     }
 
 private:
-    static bool known(const std::string& key) {
+    static bool known(std::string_view key) {
         return std::any_of(std::begin(kEntries), std::end(kEntries), [&](const Entry& e) { return key == e.key; });
     }
 
-    void readEntry(const Entry& e, const engine::json::Value* v, int objectLine) {
+    void readEntry(const Entry& e, const engine::json::Node* v, int objectLine) {
         std::string& slot = out_.settings.*e.member;
         std::string instead = "; using the default " + slot;
         std::string name = std::string("\"") + e.key + "\"";
         if (!v) return problem(objectLine, name + " is missing" + instead);
         if (!v->isString()) return problem(v->line, name + " needs " + wanted(e.kind) + " in double quotes, not " + v->kindName() + instead);
-        if (e.kind == Kind::Link && !engine::isOpenableLink(v->string))
-            return problem(v->line, name + " is refused: only https links are opened, not \"" + v->string + "\"" + instead);
+        if (e.kind == Kind::Link && !engine::isOpenableLink(std::string(v->string)))
+            return problem(v->line, name + " is refused: only https links are opened, not \"" + std::string(v->string) + "\"" + instead);
         if (e.kind == Kind::AdUnit && !isAdUnit(v->string))
-            return problem(v->line, name + " needs " + wanted(e.kind) + ", not \"" + v->string + "\"" + instead);
+            return problem(v->line, name + " needs " + wanted(e.kind) + ", not \"" + std::string(v->string) + "\"" + instead);
         slot = v->string;
     }
 
@@ -91,16 +88,20 @@ Loaded& loaded() {
     return l;
 }
 
+// A settings file is a few hundred bytes; a larger one is not ours, and reading it would
+// cost memory without bound.
+constexpr std::size_t kMaxSettingsBytes = 64 << 10;
+
+// A folder, a FIFO or a device at the settings' name is refused by what it is, unread.
 SettingsRead readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    std::string why;
+    std::optional<std::string> text = engine::dataFiles()->readFile(path, kMaxSettingsBytes, why);
+    if (!text) {
         SettingsRead r;
-        r.problems.push_back(path.string() + ": cannot be read (" + std::strerror(errno) + "); " + kAllDefaults);
+        r.problems.push_back(path.string() + ": cannot be read (" + why + "); " + kAllDefaults);
         return r;
     }
-    return readSettings(text.str(), path.string());
+    return readSettings(*text, path.string());
 }
 
 }  // namespace
@@ -108,14 +109,14 @@ SettingsRead readFile(const std::filesystem::path& path) {
 SettingsRead readSettings(std::string_view text, const std::string& file) {
     SettingsRead out;
     Reader reader(file, out);
-    engine::json::ParseResult parsed = engine::json::parse(text);
+    engine::json::DocumentResult parsed = engine::json::parseDocument(std::string(text));
+    const engine::json::Node& root = parsed.document.root();
     if (!parsed.ok) {
         reader.problem(parsed.line, parsed.error + "; " + kAllDefaults);
-    } else if (!parsed.value.isObject()) {
-        reader.problem(parsed.value.line, std::string("the settings are one object of named values, not ") +
-                                              parsed.value.kindName() + "; " + kAllDefaults);
+    } else if (!root.isObject()) {
+        reader.problem(root.line, std::string("the settings are one object of named values, not ") + root.kindName() + "; " + kAllDefaults);
     } else {
-        reader.read(parsed.value);
+        reader.read(root);
     }
     return out;
 }

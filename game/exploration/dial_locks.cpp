@@ -13,6 +13,15 @@
 #include "game/exploration/dial_locks.hpp"
 
 namespace game {
+namespace {
+
+// A lock's small copy on the wall of its room: the shut padlock goes, the open one shows.
+void openLockMini(engine::SceneObject* shut, engine::SceneObject* open) {
+    shut->hide();
+    open->show();
+}
+
+}  // namespace
 
 struct GameManager::DialLock {
     const char* name;  // its target's name in the puzzle data
@@ -44,10 +53,13 @@ const GameManager::DialLock GameManager::DialLock::CA{
     .afterOpening = [](GameManager& g) { hide(g.eyeliner_item); }, .key = "Gotcabilock"};
 const GameManager::DialLock GameManager::DialLock::FR{
     DIAL_ARRAYS(FR), .values = F9 + 1, .gate = {"Gotcabilock"}, .opened = &GameManager::unlock2,
-    .lockObject = &GameManager::fridgelock, .afterOpening = nullptr, .key = "Gotfridgelock"};
+    .lockObject = &GameManager::fridgelock,
+    // The kitchen wall's small copy of the padlock opens with it.
+    .afterOpening = [](GameManager& g) { openLockMini(g.fridgelockmini, g.unlock2mini); }, .key = "Gotfridgelock"};
 const GameManager::DialLock GameManager::DialLock::PA{
     DIAL_ARRAYS(PA), .values = P26 + 1, .gate = {"Gotfried"}, .opened = &GameManager::unlock3,
-    .lockObject = &GameManager::panlock, .afterOpening = nullptr, .key = "Gotpanlock"};
+    .lockObject = &GameManager::panlock,
+    .afterOpening = [](GameManager& g) { openLockMini(g.panlockmini, g.unlock3mini); }, .key = "Gotpanlock"};
 const GameManager::DialLock GameManager::DialLock::LI{
     DIAL_ARRAYS(LI), .values = LI3 + 1, .gate = {"Gotmason"}, .opened = &GameManager::unlock4,
     .lockObject = &GameManager::lidlock, .afterOpening = nullptr, .key = "Gotlidlock"};

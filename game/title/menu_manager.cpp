@@ -1,9 +1,9 @@
 #include "game/title/menu_manager.hpp"
 
-#include "engine/device.hpp"
 #include "engine/engine.hpp"
 #include "game/ads/google_ads2.hpp"
 #include "game/core/settings.hpp"
+#include "game/title/link_opener.hpp"
 
 namespace game {
 
@@ -15,13 +15,14 @@ void MenuManager::PushbackBtn() {
     bannerads->BannerDestroy();
 }
 
-void MenuManager::PushwebBtn() { engine().device().openURL(settings().webSite); }
-void MenuManager::PushprivacyBtn() { engine().device().openURL(settings().privacyPolicy); }
-void MenuManager::Pushmore() { engine().device().openURL(settings().developerPage); }
-void MenuManager::PushIG() { engine().device().openURL(settings().socialPage); }
+void MenuManager::PushwebBtn() { links->open(settings().webSite); }
+void MenuManager::PushprivacyBtn() { links->open(settings().privacyPolicy); }
+void MenuManager::Pushmore() { links->open(settings().developerPage); }
+void MenuManager::PushIG() { links->open(settings().socialPage); }
 
 void MenuManager::describe(engine::Describe<MenuManager>& d) {
     BIND_FIELD(d, bannerads);
+    BIND_FIELD(d, links);
     BIND_HANDLER(d, PushbackBtn);
     BIND_HANDLER(d, PushwebBtn);
     BIND_HANDLER(d, PushprivacyBtn);

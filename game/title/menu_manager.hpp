@@ -6,6 +6,7 @@
 namespace game {
 
 class GoogleAds2;
+class LinkOpener;
 
 class MenuManager : public engine::Component {
 public:
@@ -13,6 +14,7 @@ public:
     static void describe(engine::Describe<MenuManager>& d);
 
     GoogleAds2* bannerads = nullptr;
+    LinkOpener* links = nullptr;
 
     void PushbackBtn();
     void PushwebBtn();

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/device.hpp"
 #include "engine/engine.hpp"
 #include "engine/save_store.hpp"
 #include "game/ads/google_ads1.hpp"
 #include "game/core/settings.hpp"
+#include "game/title/link_opener.hpp"
 
 namespace game {
 namespace {
@@ -79,15 +79,16 @@ engine::Routine TitleManager2::ContinueButton() {
     if (has("Gotgamestart") || has("Gotmenu") || has("Gotopening")) engine().requestScene(kGameScene);
 }
 
-// A link the device cannot open changes nothing on the title screen.
-void TitleManager2::PushwebBtn() { engine().device().openURL(settings().webSite); }
-void TitleManager2::PushprivacyBtn() { engine().device().openURL(settings().privacyPolicy); }
-void TitleManager2::PushappBtn() { engine().device().openURL(settings().developerPage); }
-void TitleManager2::PushIG() { engine().device().openURL(settings().socialPage); }
+// A link the device cannot open leaves the title screen as it was, but for a short notice.
+void TitleManager2::PushwebBtn() { links->open(settings().webSite); }
+void TitleManager2::PushprivacyBtn() { links->open(settings().privacyPolicy); }
+void TitleManager2::PushappBtn() { links->open(settings().developerPage); }
+void TitleManager2::PushIG() { links->open(settings().socialPage); }
 
 void TitleManager2::describe(engine::Describe<TitleManager2>& d) {
     BIND_FIELD(d, Slider_ob);
     BIND_FIELD(d, Load_text_ob);
+    BIND_FIELD(d, links);
     BIND_FIELD(d, Load_text);
     BIND_FIELD(d, Slider_sl);
     BIND_FIELD(d, interstitial_ads);

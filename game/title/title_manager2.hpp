@@ -11,6 +11,7 @@
 namespace game {
 
 class GoogleAds1;
+class LinkOpener;
 
 // "LOADING... 42%": the bar's value rounded down, never a fraction.
 std::string loadingText(float loadValue);
@@ -25,6 +26,7 @@ public:
     engine::Text* Load_text = nullptr;
     engine::Slider* Slider_sl = nullptr;
     GoogleAds1* interstitial_ads = nullptr;
+    LinkOpener* links = nullptr;
     engine::SceneObject* Contbutton = nullptr;
     engine::SceneObject* AttentionPanel = nullptr;
     engine::SceneObject* birthmes = nullptr;

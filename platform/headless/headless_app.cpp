@@ -3,11 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
+#include "engine/file_system.hpp"
 #include "engine/log.hpp"
 #include "platform/headless/headless_session.hpp"
 #include "platform/log_file.hpp"
@@ -43,27 +42,28 @@ private:
     std::string error_;
 };
 
+// A script is a test's steps: the walkthrough of the whole house is tens of kilobytes. A
+// file of megabytes is not a script, and its lines, kept to be run, would cost many times
+// its size.
+constexpr std::size_t kMaxScriptBytes = 4 << 20;
+
+// A folder, a FIFO or a device given as the script is refused by what it is, unread: a
+// folder would pass as an empty script, a FIFO would hold the run for ever, /dev/zero would
+// never end.
 bool readScript(const AppOptions& options, harness::Script& script, std::ostream& err) {
     if (!options.script) {
         script.file = "maple-attic";
         return true;
     }
     std::string file = options.script->string();
-    // A folder opens like a file and reads as nothing: it would pass as an empty script.
-    std::error_code ec;
-    if (std::filesystem::is_directory(*options.script, ec)) {
-        err << "maple-attic: cannot read script " << file << ": it is a folder\n";
-        return false;
-    }
-    std::ifstream in(*options.script, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        err << "maple-attic: cannot read script " << file << ": " << std::strerror(errno) << "\n";
+    std::string why;
+    std::optional<std::string> text = engine::dataFiles()->readFile(*options.script, kMaxScriptBytes, why);
+    if (!text) {
+        err << "maple-attic: cannot read script " << file << ": " << why << "\n";
         return false;
     }
     std::vector<std::string> errors;
-    script = harness::parseScript(text.str(), file, errors);
+    script = harness::parseScript(std::move(*text), file, errors);
     for (const std::string& e : errors) err << e << "\n";
     return errors.empty();
 }

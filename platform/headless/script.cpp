@@ -1,5 +1,6 @@
 #include "platform/headless/script.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -23,14 +24,22 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// More words than any command takes, and far more than a line of any script has; a longer
+// run of words is refused, not kept: a line of millions would cost memory many times its size.
+constexpr std::size_t kMostWords = 100;
+
+// The line's words up to its comment (the command's own two words are always taken, so that
+// "expect #x" is named as the check it misspells), and at most kMostWords + 1 of them.
 std::vector<Word> splitWords(std::string_view line) {
     std::vector<Word> words;
     std::size_t i = 0;
-    while (i < line.size()) {
+    while (i < line.size() && words.size() <= kMostWords) {
         while (i < line.size() && isBlank(line[i])) ++i;
         std::size_t start = i;
         while (i < line.size() && !isBlank(line[i])) ++i;
-        if (i > start) words.push_back({line.substr(start, i - start), start, i});
+        if (i == start) break;
+        if (words.size() >= 2 && line[start] == '#') break;
+        words.push_back({line.substr(start, i - start), start, i});
     }
     return words;
 }
@@ -44,6 +53,8 @@ std::vector<Word> dropComment(std::vector<Word> words) {
         }
     return words;
 }
+
+std::string tooManyWords() { return "more than " + std::to_string(kMostWords) + " words on one line"; }
 
 // A word outside quotes ends at a blank; a quote inside it is most likely a typo.
 std::string readPlainWord(std::string_view line, std::size_t& i, std::vector<Word>& words) {
@@ -75,21 +86,10 @@ std::string splitQuoted(std::string_view line, std::size_t from, std::vector<Wor
     for (std::size_t i = from;;) {
         while (i < line.size() && isBlank(line[i])) ++i;
         if (i == line.size() || line[i] == '#') return "";
+        if (words.size() == kMostWords) return tooManyWords();
         std::string error = line[i] == '"' ? readQuotedWord(line, i, words) : readPlainWord(line, i, words);
         if (!error.empty()) return error;
     }
-}
-
-// Lines split on '\n' ('\r' is blank), so files written on any system read alike.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
 }
 
 // A check of the words after the command; returns what is wrong, or "" when they are fine.
@@ -239,9 +239,11 @@ std::string readLine(std::string_view raw, std::vector<Word> words, ScriptLine& 
     const Grammar& g = *head.grammar;
     out.command = g.command;
     if (g.restOfLine) {
-        std::string_view rest = words.size() > head.nameWords ? trim(raw.substr(words[head.nameWords].pos)) : "";
+        std::string_view rest = trim(raw.substr(words[head.nameWords - 1].end));
         if (!rest.empty()) out.args.emplace_back(rest);
         out.text = std::string(trim(raw));
+    } else if (words.size() > kMostWords) {
+        return tooManyWords();
     } else {
         std::vector<Word> args;
         if (g.quotedWords) {
@@ -261,26 +263,66 @@ std::string readLine(std::string_view raw, std::vector<Word> words, ScriptLine& 
     return g.validate ? g.validate(out.args) : "";
 }
 
+// Enough faults to mend before running again; a file that is not a script at all would
+// otherwise give a message for each of its lines.
+constexpr std::size_t kMostErrors = 100;
+
+enum class LineRead { Blank, Command, Fault };
+
+// One line of the text: blank or a comment, a command read into `out`, or a fault (`error`).
+LineRead readOne(std::string_view raw, int number, ScriptLine& out, std::string& error) {
+    std::vector<Word> words = splitWords(raw);
+    if (words.empty() || words[0].text.front() == '#') return LineRead::Blank;
+    out.line = number;
+    error = readLine(raw, std::move(words), out);
+    return error.empty() ? LineRead::Command : LineRead::Fault;
+}
+
 }  // namespace
 
-Script parseScript(std::string_view text, std::string file, std::vector<std::string>& errors) {
-    Script script;
-    script.file = std::move(file);
-    int number = 0;
-    for (std::string_view raw : splitLines(text)) {
-        ++number;
-        std::vector<Word> words = splitWords(raw);
-        if (words.empty() || words[0].text.front() == '#') continue;
-        ScriptLine line;
-        line.line = number;
-        std::string error = readLine(raw, std::move(words), line);
-        if (!error.empty()) {
+// Lines split on '\n' ('\r' is blank), so files written on any system read alike. Each line
+// is taken apart where it lies in the text, and only where it lies is kept.
+struct ScriptReader {
+    static Script read(std::string text, std::string file, std::vector<std::string>& errors) {
+        Script script;
+        script.file = std::move(file);
+        auto kept = std::make_shared<const std::string>(std::move(text));
+        std::string_view all = *kept;
+        script.lines.text_ = kept;
+        std::size_t errorsBefore = errors.size();
+        int number = 0;
+        for (std::size_t start = 0; start < all.size();) {
+            std::size_t end = std::min(all.find('\n', start), all.size());
+            std::string_view raw = all.substr(start, end - start);
+            ++number;
+            ScriptLine line;
+            std::string error;
+            LineRead read = readOne(raw, number, line, error);
+            if (read == LineRead::Command) script.lines.at_.push_back({std::uint32_t(start), std::uint32_t(raw.size()), number});
+            start = end + 1;
+            if (read != LineRead::Fault) continue;
+            if (errors.size() - errorsBefore == kMostErrors) {
+                errors.push_back(script.file + ":" + std::to_string(number) + ": more lines are wrong than the " +
+                                 std::to_string(kMostErrors) + " above; mend those first");
+                break;
+            }
             errors.push_back(script.file + ":" + std::to_string(number) + ": " + error);
-            continue;
         }
-        script.lines.push_back(std::move(line));
+        script.lines.at_.shrink_to_fit();
+        return script;
     }
-    return script;
+};
+
+ScriptLine ScriptLines::operator[](std::size_t i) const {
+    const At& at = at_[i];
+    ScriptLine line;
+    std::string error;
+    readOne(std::string_view(*text_).substr(at.offset, at.size), at.number, line, error);
+    return line;
+}
+
+Script parseScript(std::string text, std::string file, std::vector<std::string>& errors) {
+    return ScriptReader::read(std::move(text), std::move(file), errors);
 }
 
 std::optional<double> parseNumber(std::string_view word) {

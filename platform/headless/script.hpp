@@ -6,6 +6,8 @@
 // a word that starts with '#', except in the text of `expect log`, `expect nolog` and
 // `expect errorlog`, which is the whole rest of the line. The words of `expect keywords` may
 // be put in double quotes, so that a keyword can hold blanks (or start with '#').
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,14 +52,35 @@ struct ScriptLine {
     std::vector<std::string> args;  // the words after the command (the log text is one argument)
 };
 
-struct Script {
-    std::string file;  // as the user named it, for messages
-    std::vector<ScriptLine> lines;
+// The command lines of a script, kept as where each lies in the script's text and read again
+// when asked for: a line costs a few bytes beyond its text, whatever it holds (kept as
+// strings, a file of short lines took twenty times its size).
+class ScriptLines {
+public:
+    std::size_t size() const { return at_.size(); }
+    bool empty() const { return at_.empty(); }
+    ScriptLine operator[](std::size_t i) const;
+    ScriptLine front() const { return (*this)[0]; }
+
+private:
+    friend struct ScriptReader;
+    struct At {
+        std::uint32_t offset;  // where the line starts in the text
+        std::uint32_t size;
+        int number;
+    };
+    std::shared_ptr<const std::string> text_;
+    std::vector<At> at_;
 };
 
-// Parses a whole script. Every malformed line adds one "FILE:LINE: ..." message to errors;
-// the script is only to be run when there are none.
-Script parseScript(std::string_view text, std::string file, std::vector<std::string>& errors);
+struct Script {
+    std::string file;  // as the user named it, for messages
+    ScriptLines lines;
+};
+
+// Parses a whole script, keeping its text. Every malformed line adds one "FILE:LINE: ..."
+// message to errors; the script is only to be run when there are none.
+Script parseScript(std::string text, std::string file, std::vector<std::string>& errors);
 
 // A number as scripts write it ("2", "-0.5", "1e3"); nothing else in the word.
 std::optional<double> parseNumber(std::string_view word);

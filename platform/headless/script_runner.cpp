@@ -1,6 +1,7 @@
 #include "platform/headless/script_runner.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/headless/dump.hpp"
 #include "platform/headless/expectations.hpp"
@@ -32,19 +33,22 @@ ScriptRunner::ScriptRunner(HeadlessSession& session, const Script& script, std::
     : session_(session), script_(script), startScene_(std::move(startScene)), out_(out) {}
 
 std::optional<std::string> ScriptRunner::run() {
-    const std::vector<ScriptLine>& lines = script_.lines;
-    bool startsOnScene = !lines.empty() && lines.front().command == Command::Scene;
+    const ScriptLines& lines = script_.lines;
+    std::optional<ScriptLine> first;
+    if (!lines.empty()) first = lines.front();
+    bool startsOnScene = first && first->command == Command::Scene;
     try {
-        startApp(startsOnScene ? lines.front().args[0] : startScene_);
+        startApp(startsOnScene ? first->args[0] : startScene_);
     } catch (const StepFailure& f) {
-        return startsOnScene ? report(lines.front(), f) : script_.file + ": " + f.what();
+        return startsOnScene ? report(*first, f) : script_.file + ": " + f.what();
     }
     for (std::size_t i = startsOnScene ? 1 : 0; i < lines.size(); ++i) {
+        ScriptLine line = lines[i];
         try {
-            runLine(lines[i]);
-            if (afterLine_) afterLine_(lines[i]);
+            runLine(line);
+            if (afterLine_) afterLine_(line);
         } catch (const StepFailure& f) {
-            return report(lines[i], f);
+            return report(line, f);
         }
     }
     return std::nullopt;

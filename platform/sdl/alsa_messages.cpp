@@ -4,9 +4,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <string>
-
-#include "engine/log.hpp"
 
 namespace platform {
 namespace {
@@ -15,13 +14,30 @@ namespace {
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
-void toLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+// ALSA calls the handler from SDL's device-watching thread as well as from the main one.
+struct Held {
+    std::mutex mutex;
+    std::string first;
+    int more = 0;
+};
+
+Held& held() {
+    static Held h;
+    return h;
+}
+
+void hold(const char* file, int line, const char* function, int err, const char* fmt, ...) {
     char text[512];
     va_list args;
     va_start(args, fmt);
     std::vsnprintf(text, sizeof text, fmt, args);
     va_end(args);
-    engine::logInfo(std::string("ALSA: ") + (function ? function : "?") + ": " + text);
+    Held& h = held();
+    std::lock_guard lock(h.mutex);
+    if (h.first.empty())
+        h.first = std::string("ALSA: ") + (function ? function : "?") + ": " + text;
+    else
+        ++h.more;
 }
 
 }  // namespace
@@ -35,7 +51,17 @@ void routeAlsaMessagesToLog() {
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (!alsa) return;
     auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
-    if (set) set(&toLog);
+    if (set) set(&hold);
+}
+
+std::string takeAlsaMessages() {
+    Held& h = held();
+    std::lock_guard lock(h.mutex);
+    std::string out = h.first;
+    if (h.more > 0) out += ", and " + std::to_string(h.more) + (h.more == 1 ? " more line" : " more lines");
+    h.first.clear();
+    h.more = 0;
+    return out;
 }
 
 }  // namespace platform

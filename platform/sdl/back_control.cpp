@@ -31,7 +31,7 @@ void consider(engine::Engine& engine, const engine::Scene& scene, std::optional<
 }  // namespace
 
 BackRank backRankOfHandler(std::string_view handler) {
-    if (handler == "PushcloseBtn" || handler == "Pushclosegreen") return BackRank::Close;
+    if (handler == "PushcloseBtn" || handler == "Pushclosegreen" || handler == "Pushhowto" || handler == "Pushclosecocktail") return BackRank::Close;
     if (endsWith(handler, "close")) return BackRank::Close;
     if (handler.substr(0, 10) == "PushBackto") return BackRank::Back;
     return BackRank::None;

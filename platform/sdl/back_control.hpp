@@ -7,11 +7,12 @@
 // after what it does:
 //   closing:     a handler whose name ends in "close" (Pushitemclose, Pushcabilockclose,
 //                Pushhintclose, PushAttentionclose, ...), PushcloseBtn (the settings menu),
-//                Pushclosegreen (the green card);
+//                Pushclosegreen (the green card), Pushhowto (the how-to-play sheet),
+//                Pushclosecocktail (the cocktail card, opened as a zoom panel);
 //   backing out: a handler whose name starts with "PushBackto" (PushBacktoroom1, ...), or a
 //                button drawn as the house's back arrow, whatever it calls.
 // Deliberately not: PushbackBtn (the menu's way back to the title leaves the game) and the
-// Pushclose... handlers that close furniture as a puzzle move (oven, drawer, chair, cocktail card).
+// Pushclose... handlers that close furniture as a puzzle move (oven, drawer, chair).
 // A full-screen ad is not a control: the ad network backs out of it itself, before this is asked.
 #include <optional>
 #include <string_view>

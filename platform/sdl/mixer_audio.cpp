@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/file_system.hpp"
 #include "engine/log.hpp"
 #include "platform/sdl/alsa_messages.hpp"
 
 namespace platform {
 namespace {
+
+// Our sounds and music are a few hundred kilobytes; a larger file is none of them.
+constexpr std::size_t kMaxSoundBytes = 64 << 20;
 
 int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
@@ -18,18 +23,33 @@ int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MA
 MixerAudio::MixerAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
     routeAlsaMessagesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::logError(std::string("no sound: SDL's audio cannot start: ") + SDL_GetError());
+        playSilently(std::string("SDL's audio cannot start: ") + SDL_GetError());
         return;
     }
     subsystem_ = true;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::logError(std::string("no sound: the audio device cannot be opened: ") + Mix_GetError());
+        std::string why = std::string("the audio device cannot be opened: ") + Mix_GetError();
+        // SDL's audio keeps a thread that looks for new devices every few seconds, and on a
+        // machine without any each look makes ALSA complain again: with nothing to play on,
+        // it is stopped.
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+        playSilently(why);
         return;
     }
     open_ = true;
     Mix_AllocateChannels(kEffectChannels);
     Mix_GroupChannels(0, kEffectChannels - 1, kEffectsTag);
+    if (std::string alsa = takeAlsaMessages(); !alsa.empty()) engine::logInfo(alsa);
+}
+
+// No sound device is no fault of the game: one warning, and every clip after it plays nothing.
+void MixerAudio::playSilently(const std::string& why) {
+    std::string line = "no sound: " + why + "; the game plays silently";
+    if (std::string alsa = takeAlsaMessages(); !alsa.empty()) line += " (" + alsa + ")";
+    engine::logWarning(line);
 }
 
 MixerAudio::~MixerAudio() {
@@ -55,13 +75,15 @@ Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
     std::filesystem::path file = assetsDir_ / clip.path;
     Mix_Chunk* c = nullptr;
     std::string why;
-    // The file is opened and closed here: SDL_mixer leaks its own handle on files it cannot decode.
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-        c = Mix_LoadWAV_RW(rw, 0);
+    // The bytes are read through the game's data files and decoded from memory; the handle is
+    // closed here, as SDL_mixer leaks its own on files it cannot decode.
+    if (std::optional<std::string> bytes = engine::dataFiles()->readFile(file, kMaxSoundBytes, why)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+        c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
         if (!c) why = file.string() + " is not a readable sound: " + Mix_GetError();
-        SDL_RWclose(rw);
+        if (rw) SDL_RWclose(rw);
     } else {
-        why = "no such file " + file.string();
+        why = file.string() + " cannot be read: " + why;
     }
     if (!c) engine::logError("cannot play " + clip.path + ": " + why);
     chunks_[clip.path] = c;
@@ -73,16 +95,20 @@ Mix_Music* MixerAudio::music(const engine::AudioClip& clip) {
     std::filesystem::path file = assetsDir_ / clip.path;
     Stream s;
     std::string why;
-    // The file stays open while the music streams from it, and is closed here in every case.
-    if ((s.file = SDL_RWFromFile(file.c_str(), "rb"))) {
-        s.music = Mix_LoadMUS_RW(s.file, 0);
+    // The music streams from its bytes, kept while it may play; its handle is closed here when
+    // it cannot be decoded.
+    if (std::optional<std::string> bytes = engine::dataFiles()->readFile(file, kMaxSoundBytes, why)) {
+        s.bytes = std::make_shared<const std::string>(std::move(*bytes));
+        s.file = SDL_RWFromConstMem(s.bytes->data(), int(s.bytes->size()));
+        s.music = s.file ? Mix_LoadMUS_RW(s.file, 0) : nullptr;
         if (!s.music) {
             why = file.string() + " is not a readable sound: " + Mix_GetError();
-            SDL_RWclose(s.file);
+            if (s.file) SDL_RWclose(s.file);
             s.file = nullptr;
+            s.bytes.reset();
         }
     } else {
-        why = "no such file " + file.string();
+        why = file.string() + " cannot be read: " + why;
     }
     if (!s.music) engine::logError("cannot play " + clip.path + ": " + why);
     streams_[clip.path] = s;

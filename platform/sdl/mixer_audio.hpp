@@ -3,11 +3,12 @@
 // play on any free channel so they overlap (the oldest is cut when all are busy). The music
 // is streamed from its (compressed) file as SDL_mixer's music, and loops for as long as the
 // engine keeps asking for it: a minute of music decoded whole would take 10 MB.
-// Without an audio device the game goes on silent after one error line.
+// Without an audio device the game goes on silent after one warning.
 #include <SDL_mixer.h>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio.hpp"
@@ -38,6 +39,7 @@ private:
     static constexpr int kEffectsTag = 1;
 
     struct Stream {
+        std::shared_ptr<const std::string> bytes;  // the music streams from them while it plays
         SDL_RWops* file = nullptr;
         Mix_Music* music = nullptr;
     };
@@ -47,6 +49,7 @@ private:
     // The clip opened for streaming on first use; null (after one error line) when it cannot be.
     Mix_Music* music(const engine::AudioClip& clip);
     int freeEffectChannel();
+    void playSilently(const std::string& why);
 
     std::filesystem::path assetsDir_;
     bool subsystem_ = false;  // SDL's audio subsystem, counted per user

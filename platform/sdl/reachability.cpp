@@ -5,20 +5,24 @@
 #include <sys/socket.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "engine/file_system.hpp"
 
 namespace platform {
 namespace {
 
 constexpr unsigned long kRouteUp = 0x0001;  // RTF_UP
 
+// A routing table of a home or office machine is a few lines; one past this size is left
+// unread, and the interfaces alone decide.
+constexpr std::size_t kMaxRouteTableBytes = 1 << 20;
+
+// "" when the table cannot be read: no route is known from it.
 std::string readFile(const char* path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string ignored;
+    return engine::dataFiles()->readFile(path, kMaxRouteTableBytes, ignored).value_or("");
 }
 
 bool allZeros(const std::string& hex) { return !hex.empty() && hex.find_first_not_of('0') == std::string::npos; }

@@ -4,26 +4,34 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+
+#include "engine/file_system.hpp"
 
 namespace platform {
 namespace {
 
+// Our pictures are drawings of a few hundred kilobytes at most; a larger file is none of them.
+constexpr std::size_t kMaxPictureBytes = 32 << 20;
+
 SDL_Surface* loadSurface(const std::filesystem::path& file, int width, int height, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "no such file " + file.string();
+    // The bytes come through the game's data files (on Android, out of the APK).
+    std::string why;
+    std::optional<std::string> bytes = engine::dataFiles()->readFile(file, kMaxPictureBytes, why);
+    if (!bytes) {
+        error = file.string() + " cannot be read: " + why;
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
-    if (isVectorSprite(file.native())) {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    if (rw && isVectorSprite(file.native())) {
         // Checked first: SDL_image's SVG loader is not careful with files that are no SVG.
-        if (rw && !IMG_isSVG(rw)) SDL_SetError("it is not an SVG document");
-        else if (rw) surface = IMG_LoadSizedSVG_RW(rw, width, height);
-        if (rw) SDL_RWclose(rw);
-    } else {
-        surface = IMG_Load(file.c_str());
+        if (!IMG_isSVG(rw)) SDL_SetError("it is not an SVG document");
+        else surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    } else if (rw) {
+        surface = IMG_Load_RW(rw, 0);
     }
+    if (rw) SDL_RWclose(rw);
     // An SVG that nanosvg cannot make sense of comes back empty rather than failing.
     if (surface && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);

@@ -83,6 +83,10 @@ public:
         return ok;
     }
     bool remove(const fs::path& p, std::string& error) override { return real_->remove(p, error); }
+    bool listFolder(const fs::path& dir, const std::function<void(std::string_view, engine::EntryKind)>& each,
+                    std::string& error) override {
+        return real_->listFolder(dir, each, error);
+    }
 
 private:
     Report& report_;

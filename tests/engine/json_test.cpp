@@ -1,7 +1,5 @@
 // The JSON reader: values and their lines, comments, escapes, and a message with the right
-// line for every way a hand-edited scene file or a damaged save file goes wrong. Every
-// reading case runs through both forms of the reader, the tree of values and the document
-// that scene files are read into, which must agree on every text.
+// line for every way a hand-edited scene file or a damaged save file goes wrong.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,16 +9,52 @@
 
 using engine::json::Document;
 using engine::json::Node;
-using engine::json::parse;
 using engine::json::parseDocument;
 using engine::json::quote;
-using engine::json::Value;
 using engine::json::excerpt;
 using engine::json::write;
 
 namespace {
 
-// What a reader made of a text, as a tree of values, so that one table checks both.
+// A document's values copied out, so that a reading can be looked at after its document is gone.
+struct Value {
+    using Kind = engine::json::Kind;
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    double number = 0;
+    std::string string;
+    std::vector<Value> array;
+    std::vector<std::pair<std::string, Value>> members;
+    int line = 0;
+
+    // Defaulted below the class: `members` holds pairs of this very type, which must be
+    // complete before the vector's members are instantiated.
+    Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
+    const Value* find(std::string_view key) const {
+        for (auto& [k, v] : members)
+            if (k == key) return &v;
+        return nullptr;
+    }
+    bool isNull() const { return kind == Kind::Null; }
+    bool isBool() const { return kind == Kind::Bool; }
+    bool isArray() const { return kind == Kind::Array; }
+    bool isObject() const { return kind == Kind::Object; }
+};
+
+Value::Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
+// What the reader made of a text.
 struct Read {
     bool ok = false;
     std::string error;
@@ -40,11 +74,6 @@ Value treeOf(const Node& n) {
     return v;
 }
 
-Read byTree(const std::string& text) {
-    auto r = parse(text);
-    return {r.ok, r.error, r.line, r.value};
-}
-
 Read byDocument(const std::string& text) {
     auto r = parseDocument(text);
     return {r.ok, r.error, r.line, treeOf(r.document.root())};
@@ -54,17 +83,7 @@ struct Reader {
     const char* name;
     Read (*read)(const std::string&);
 };
-const Reader kReaders[] = {{"tree", byTree}, {"document", byDocument}};
-
-// The kind, line and content of every value, to compare two readings in one line.
-std::string shape(const Value& v) {
-    std::string out = std::string(v.kindName()) + "@" + std::to_string(v.line);
-    if (v.isString()) out += "=" + quote(v.string);
-    if (v.isNumber() || v.isBool()) out += "=" + write(v);
-    for (const Value& e : v.array) out += " [" + shape(e) + "]";
-    for (const auto& [key, value] : v.members) out += " {" + quote(key) + ": " + shape(value) + "}";
-    return out;
-}
+const Reader kReaders[] = {{"document", byDocument}};
 
 struct BadText {
     const char* what;
@@ -206,9 +225,8 @@ TEST(JsonParse, EscapedStringsLeaveTheTextAfterThemIntact) {
         "{\"a\\nb\": \"x\\u00e9y\\\"\",\n"
         " \"c\": [\"\\uD83C\\uDF41!\", \"plain\", \"\\t\\\\\", 12, \"\xE5\xB1\x8B\"],\n"
         " \"d\": {\"\\u0041\": \"\\/\"}}";
-    Read tree = byTree(text), document = byDocument(text);
-    ASSERT_TRUE(tree.ok && document.ok) << tree.error << document.error;
-    EXPECT_EQ(shape(document.value), shape(tree.value));
+    Read document = byDocument(text);
+    ASSERT_TRUE(document.ok) << document.error;
     EXPECT_EQ(document.value.members[0].first, "a\nb");
     EXPECT_EQ(document.value.members[0].second.string, "x\xC3\xA9y\"");
     EXPECT_EQ(document.value.find("c")->array[0].string, "\xF0\x9F\x8D\x81!");
@@ -238,7 +256,6 @@ TEST(JsonDocument, KeepsEveryValueWhereverItLiesAndWhereverTheDocumentGoes) {
             EXPECT_EQ(item.line, i + 1);
         }
     }
-    EXPECT_EQ(shape(byDocument(text).value), shape(byTree(text).value));
 }
 
 TEST(JsonParse, ReadsNumbersAndEmptyContainers) {
@@ -287,13 +304,13 @@ TEST(JsonQuote, EveryByteSurvivesARoundTrip) {
 
 TEST(JsonWrite, GivesCompactJsonThatReadsBackTheSame) {
     const std::string text = "{\"a\":[1,-2.5,1e+300,true,false,null],\"b\":{\"c\":\"x\\\"y\\u0001\\u00e9\"},\"d\":[],\"e\":{}}";
-    auto r = parse(text);
+    auto r = parseDocument(text);
     ASSERT_TRUE(r.ok) << r.error;
-    const std::string written = write(r.value);
+    const std::string written = write(r.document.root());
     EXPECT_EQ(written, "{\"a\":[1,-2.5,1e+300,true,false,null],\"b\":{\"c\":\"x\\\"y\\u0001\xC3\xA9\"},\"d\":[],\"e\":{}}");
-    auto again = parse(written);
+    auto again = parseDocument(written);
     ASSERT_TRUE(again.ok) << again.error;
-    EXPECT_EQ(write(again.value), written);
+    EXPECT_EQ(write(again.document.root()), written);
 }
 
 TEST(JsonExcerpt, CutsAtACharacterAndEscapesControls) {

@@ -28,6 +28,10 @@ public:
     bool rename(const fs::path&, const fs::path&, std::string& error) override { return refuse(error, "rename"); }
     bool syncDirectory(const fs::path&, std::string&) override { return true; }
     bool remove(const fs::path&, std::string& error) override { return refuse(error, "unlink"); }
+    bool listFolder(const fs::path&, const std::function<void(std::string_view, EntryKind)>&, std::string& error) override {
+        error = "open folder: No such file or directory";
+        return false;
+    }
 
 private:
     static bool refuse(std::string& error, const char* call) {

@@ -82,6 +82,9 @@ public:
         if (take(Fault::Remove)) return fail(error, "unlink: Permission denied");
         return real_->remove(p, error);
     }
+    bool listFolder(const fs::path& dir, const std::function<void(std::string_view, EntryKind)>& each, std::string& error) override {
+        return real_->listFolder(dir, each, error);
+    }
 
 private:
     static bool fail(std::string& error, const char* why) {
@@ -623,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       writeText(at, R"({"version":1,"keys":[)");
                                       fs::resize_file(at, 50 << 20);
                                   },
-                                  "cannot be read: it is 52428800 bytes, more than a save can be"}),
+                                  "cannot be read: it is 52428800 bytes, more than such a file can be (4194304)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A file with some bad entries keeps the rest ----

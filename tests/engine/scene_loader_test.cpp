@@ -14,6 +14,7 @@
 #include "engine/reflect.hpp"
 #include "engine/scene.hpp"
 #include "engine/scene_loader.hpp"
+#include "tests/engine/faulty_data_files.hpp"
 
 namespace loadertest {
 
@@ -255,6 +256,11 @@ const BadScene kBadScenes[] = {
     {"malformed_json", {"scenes/malformed_json/10_broken.json:3: trailing comma before ']'"}},
     {"number_out_of_range", {"scenes/number_out_of_range/scene.json:4: number '1e400' is out of range"}},
     {"unknown_type", {"scenes/unknown_type/scene.json:4: unknown component type 'Lamp'"}},
+    // A key given twice, of an object or of a component's fields, is refused as the file is
+    // read: neither value is taken.
+    {"duplicate_key",
+     {"scenes/duplicate_key/10_object.json:4: duplicate key 'pos' (first on line 3)",
+      "scenes/duplicate_key/20_field.json:5: duplicate key 'label' (first on line 4)"}},
     {"unknown_field", {"scenes/unknown_field/scene.json:5: unknown field 'labl' on LoaderDoor (did you mean 'label'?)"}},
     {"unknown_parent",
      {"scenes/unknown_parent/20_room.json:3: unknown parent 'Attic': no object of that name in an earlier file of the scene"}},
@@ -393,4 +399,26 @@ TEST(SceneLoader, AssetLinksCountAsWhatTheyPointAt) {
     }
     EXPECT_EQ(reported.size(), 4u) << "only the missing ones";
     fs::remove_all(root);
+}
+
+// The loader reads through the game's data files: a read or a listing that fails is reported
+// with the file it failed on, and the scene does not start.
+TEST(SceneLoader, AFailedReadNamesTheFileAndStopsTheScene) {
+    struct Case {
+        const char* failing;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"20_room1.json", {"scenes/attic/20_room1.json:0: cannot read the file: read: Input/output error"}},
+        {"attic", {"scenes/attic:0: cannot read the scene folder: read folder: Input/output error"}},
+    };
+    for (const Case& c : cases) {
+        testing_files::FaultyDataFilesScope faults;
+        faults.files->failReadsOf(c.failing);
+        std::vector<SceneProblem> problems;
+        EXPECT_EQ(fixtureLoader().load(nullptr, "attic", problems), nullptr) << c.failing;
+        EXPECT_EQ(lines(problems), c.problems) << c.failing;
+    }
+    std::vector<SceneProblem> problems;
+    EXPECT_NE(fixtureLoader().load(nullptr, "attic", problems), nullptr) << "the real files are back" << joined(problems);
 }

@@ -12,11 +12,7 @@ namespace {
 
 class MenuTest : public gametest::PlayedSceneTest {
 protected:
-    // Opens the menu and puts the how-to-play sheet away, as a first visit does.
-    void openMenu() {
-        tap("setBtn");
-        if (object("howto").activeSelf()) tap("howto");
-    }
+    void openMenu() { tap("setBtn"); }
     std::vector<engine::AudioSource*> bank() { return object("GameManager").getAll<engine::AudioSource>(); }
     std::vector<bool> mutes() {
         std::vector<bool> out;
@@ -43,10 +39,23 @@ TEST_F(MenuTest, OpeningTheMenuRecordsItAtOnce) {
     EXPECT_TRUE(object("menuPanel").activeSelf());
     EXPECT_TRUE(app_->save().keyExists("Gotmenu"));
     EXPECT_TRUE(gm_->gotmenu);
-    EXPECT_TRUE(object("howto").activeSelf()) << "how to play lies over the menu the first time";
+    EXPECT_FALSE(object("howto").activeSelf()) << "the gear opens the settings, not how to play";
+    EXPECT_TRUE(engine().takeSounds().empty()) << "the menu makes no sound of its own";
+}
+
+// As on every phone, the gear is the settings; the maple badge beside it is how to play,
+// which a tap anywhere on the sheet puts away again.
+TEST_F(MenuTest, TheBadgeOpensHowToPlayAndATapPutsItAway) {
+    tap("mapleBadge");
+    EXPECT_TRUE(object("howto").activeInHierarchy());
+    EXPECT_FALSE(object("menuPanel").activeSelf());
+    EXPECT_FALSE(app_->save().keyExists("Gotmenu")) << "how to play is not the menu";
     tap("howto");
     EXPECT_FALSE(object("howto").activeSelf());
-    EXPECT_TRUE(engine().takeSounds().empty()) << "the menu makes no sound of its own";
+    tap("setBtn");
+    EXPECT_TRUE(object("menuPanel").activeSelf());
+    EXPECT_FALSE(object("howto").activeSelf());
+    EXPECT_TRUE(engine().takeSounds().empty());
 }
 
 // The switch turns each flag over rather than setting it, so a source the scene had muted

@@ -2,6 +2,8 @@
 // hold. The scripts in tests/scripts/engine/ show every command working; these cases show
 // the harness refusing what a finger could not do, with a message that names the line.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,20 @@
 
 #include "platform/headless/run_script.hpp"
 #include "platform/headless/script.hpp"
+#include "tests/engine/faulty_data_files.hpp"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MAPLE_HAS_ASAN 1
+#endif
+#endif
+#ifndef MAPLE_HAS_ASAN
+#define MAPLE_HAS_ASAN 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || MAPLE_HAS_ASAN
+// The sanitizer runtime's count of the bytes allocated and not yet freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace harnesstest {
 
@@ -338,9 +354,18 @@ TEST_F(HarnessRun, UnreadableScriptIsReported) {
         const char* why;
     };
     std::filesystem::create_directory(dir_ / "scripts");
+    ASSERT_EQ(mkfifo((dir_ / "fifo.maple").c_str(), 0600), 0);
+    std::ofstream(dir_ / "huge.maple") << "wait 1\n";
+    std::filesystem::resize_file(dir_ / "huge.maple", 5 << 20);
+    // A FIFO would hold the run for ever and a device would never end: each is refused at
+    // once by what it is, and a file of megabytes by its size, before any of it is read.
     const Case cases[] = {
         {"missing", dir_ / "missing.maple", "No such file or directory"},
-        {"a folder", dir_ / "scripts", "it is a folder"},
+        {"a folder", dir_ / "scripts", "it is a folder, not a file"},
+        {"a FIFO", dir_ / "fifo.maple", "it is a FIFO, not a file"},
+        {"/dev/zero", "/dev/zero", "it is a character device, not a file"},
+        {"/dev/urandom", "/dev/urandom", "it is a character device, not a file"},
+        {"five megabytes", dir_ / "huge.maple", "it is 5242880 bytes, more than such a file can be (4194304)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,6 +375,57 @@ TEST_F(HarnessRun, UnreadableScriptIsReported) {
         EXPECT_EQ(platform::runHeadless(o, out, err), 1);
         EXPECT_NE(err.str().find("cannot read script " + c.script.string() + ": " + c.why), std::string::npos) << err.str();
     }
+}
+
+// The script is read through the game's data files, as the scenes are: a read that fails
+// names the script.
+TEST_F(HarnessRun, AScriptTheDiskFailsToReadIsReported) {
+    std::ofstream(dir_ / "steps.maple") << "wait 1\n";
+    testing_files::FaultyDataFilesScope faults;
+    faults.files->failReadsOf("steps.maple");
+    platform::AppOptions o;
+    o.script = dir_ / "steps.maple";
+    std::ostringstream out, err;
+    EXPECT_EQ(platform::runHeadless(o, out, err), 1);
+    EXPECT_EQ(err.str(), "maple-attic: cannot read script " + (dir_ / "steps.maple").string() + ": read: Input/output error\n");
+}
+
+// The bytes of the heap in use: the sanitizer's own count in a sanitized build (freed blocks
+// it holds back are not in use), the C library's otherwise.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || MAPLE_HAS_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// A script is kept as its text and where each command lies in it: four megabytes of the
+// shortest lines keep well under twice their size (kept as strings, fourteen times).
+TEST(ScriptRead, AScriptOfShortLinesKeepsLittleMoreThanItsText) {
+    std::string text;
+    while (text.size() < 4'000'000) text += "wait 1\n";
+    const std::size_t bytes = text.size(), lines = bytes / 7;
+    std::vector<std::string> errors;
+    const std::size_t before = heapInUse();
+    auto script = parseScript(std::move(text), "s.maple", errors);
+    const std::size_t kept = heapInUse() - before;
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(script.lines.size(), lines);
+    EXPECT_EQ(script.lines[lines - 1].line, int(lines));
+    EXPECT_EQ(script.lines[lines - 1].args, std::vector<std::string>{"1"});
+    EXPECT_LT(kept, 2 * bytes) << "bytes kept for a script of " << bytes << " bytes";
+}
+
+// A file that is not a script at all is not answered line by line.
+TEST(ScriptRead, StopsAfterAHundredWrongLines) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += "nonsense\n";
+    std::vector<std::string> errors;
+    parseScript(text, "s.maple", errors);
+    ASSERT_EQ(errors.size(), 101u);
+    EXPECT_EQ(errors[99], "s.maple:100: unknown command 'nonsense'");
+    EXPECT_EQ(errors[100], "s.maple:101: more lines are wrong than the 100 above; mend those first");
 }
 
 }  // namespace harnesstest

@@ -24,6 +24,8 @@ TEST(BackRank, NamesTheClosingAndBackingOutHandlers) {
         {"PushAttentionclose", BackRank::Close},
         {"PushcloseBtn", BackRank::Close},
         {"Pushclosegreen", BackRank::Close},
+        {"Pushhowto", BackRank::Close},
+        {"Pushclosecocktail", BackRank::Close},
         {"PushBacktoroom1", BackRank::Back},
         {"PushBacktokitchen", BackRank::Back},
         // Leaving the game for the title, and closing furniture as a puzzle move, are not "back".

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/sdl/canvas_renderer.hpp"
 #include "platform/sdl/media_libraries.hpp"
 #include "tests/engine/engine_fixture.hpp"
+#include "tests/engine/faulty_data_files.hpp"
 
 using engine::Color;
 using engine::Vec2;
@@ -169,6 +171,26 @@ TEST_F(CanvasRendererTest, ABrokenOrMissingSpriteIsReportedOnceByFileAndTheRestS
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].text.find("art/nothere.svg"), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[1].text.find("art/broken.svg"), std::string::npos) << lines[1].text;
+}
+
+// Sprites are read through the game's data files: a read the disk fails, or a FIFO where
+// a drawing should be, is reported with the file and why, and is not waited on.
+TEST_F(CanvasRendererTest, ASpriteThatCannotBeReadIsReportedWithItsFileAndWhy) {
+    testing_files::FaultyDataFilesScope faults;
+    faults.files->failReadsOf("failing.svg");
+    writeAsset("art/failing.svg", kHalfWhite);
+    fs::create_directories(assets / "art");
+    ASSERT_EQ(mkfifo((assets / "art/pipe.svg").c_str(), 0600), 0);
+    image(scene.root(), "failing", {-200, 0}, {200, 200}, kRed, "art/failing.svg");
+    image(scene.root(), "pipe", {0, 300}, {200, 200}, kRed, "art/pipe.svg");
+    engine::LogCapture log;
+    draw();
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].text.find((assets / "art/failing.svg").string() + " cannot be read: read: Input/output error"), std::string::npos)
+        << lines[0].text;
+    EXPECT_NE(lines[1].text.find((assets / "art/pipe.svg").string() + " cannot be read: it is a FIFO, not a file"), std::string::npos)
+        << lines[1].text;
 }
 
 TEST_F(CanvasRendererTest, SvgsAreRasterisedAtTheirSizeOnScreenAndAgainWhenTheScaleChanges) {

@@ -1,7 +1,9 @@
 // Sound through SDL_mixer on SDL's dummy audio driver: clips decode once, one-shots
 // overlap, the music loops until it is taken away, and a bad file is one error line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "engine/log.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "tests/engine/faulty_data_files.hpp"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
@@ -95,6 +98,28 @@ TEST_F(MixerAudioTest, AMissingOrBrokenClipIsOneErrorLineNamingIt) {
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+// Sounds are read through the game's data files: a sound or a music the disk fails to read,
+// or a FIFO in a sound's place, is one error line naming the file and why, and nothing waits.
+TEST_F(MixerAudioTest, AClipThatCannotBeReadIsOneErrorLineWithItsFileAndWhy) {
+    testing_files::FaultyDataFilesScope faults;
+    faults.files->failReadsOf("click.wav");
+    faults.files->failReadsOf("bgm.wav");
+    ASSERT_EQ(mkfifo((dir / "audio/pipe.wav").c_str(), 0600), 0);
+    engine::LogCapture log;
+    audio->playOneShot({"audio/click.wav"}, 1);
+    audio->setMusic({"audio/bgm.wav"}, 1);
+    audio->playOneShot({"audio/pipe.wav"}, 1);
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].text.find((dir / "audio/click.wav").string() + " cannot be read: read: Input/output error"), std::string::npos)
+        << lines[0].text;
+    EXPECT_NE(lines[1].text.find((dir / "audio/bgm.wav").string() + " cannot be read: read: Input/output error"), std::string::npos)
+        << lines[1].text;
+    EXPECT_NE(lines[2].text.find((dir / "audio/pipe.wav").string() + " cannot be read: it is a FIFO, not a file"), std::string::npos)
+        << lines[2].text;
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
 // The house's music is Ogg Vorbis: this SDL_mixer must be able to stream it.
 TEST(MixerAudioShipped, TheHouseMusicStreams) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -104,4 +129,31 @@ TEST(MixerAudioShipped, TheHouseMusicStreams) {
     audio.setMusic({"audio/music.ogg"}, 1);
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+}
+
+// Without a sound device the game plays silently after one warning, and never an error: on
+// a driver SDL does not have, and on ALSA where the machine has no card (its own complaints,
+// a few dozen lines, are folded into that warning rather than printed or logged).
+TEST(MixerAudioWithoutDevice, IsOneWarningAndSilence) {
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        engine::LogCapture log;
+        {
+            platform::MixerAudio audio(fs::path(MAPLE_SOURCE_DIR) / "assets");
+            if (audio.isOpen()) {
+                std::printf("the %s driver has a device here: nothing to check\n", driver);
+                continue;
+            }
+            audio.playOneShot({"audio/Click.wav"}, 1);
+            audio.setMusic({"audio/music.ogg"}, 1);
+        }
+        auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u) << lines.back().text;
+        EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+        EXPECT_EQ(lines[0].text.rfind("no sound: ", 0), 0u) << lines[0].text;
+        EXPECT_NE(lines[0].text.find("the game plays silently"), std::string::npos) << lines[0].text;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing of SDL's audio is left running";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

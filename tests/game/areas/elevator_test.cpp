@@ -239,8 +239,8 @@ TEST_F(ElevatorTest, EnteringAPanelFromItsCarShutsItsPinkDoorsEvenWhileTheyOpen)
         call(std::string("Pushopenpink") + std::to_string(f));
         EXPECT_TRUE(animation(fl.mask).isPlaying(fl.clip));
         play(2.0);
-        EXPECT_LT(object(fl.left).localPosition().x, -150.0f) << "open";
-        EXPECT_GT(object(fl.right).localPosition().x, 150.0f) << "open";
+        EXPECT_LT(object(fl.left).localPosition().x, -140.0f) << "open";
+        EXPECT_GT(object(fl.right).localPosition().x, 140.0f) << "open";
 
         // Back to the car and up again: shut, with the opener back.
         object(fl.panel).hide();
@@ -438,8 +438,8 @@ TEST_F(ElevatorTest, PinkDoorsStoppedHalfWayFinishOpeningAtTheStart) {
         play(0.5);
         restart();
         EXPECT_TRUE(active(fl.panel));
-        expectAt(fl.left, -160, 0.48f);
-        expectAt(fl.right, 160, 0.48f);
+        expectAt(fl.left, -146, 0.48f);
+        expectAt(fl.right, 146, 0.48f);
         object(fl.panel).hide();
     }
     // Shut doors keep their opener after a start.

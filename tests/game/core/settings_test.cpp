@@ -1,6 +1,7 @@
 // The settings file: the shipped one reads clean, every way an edit can go wrong names its
 // file and line and falls back to the default, and settings() reads the file once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "engine/log.hpp"
 #include "game/core/settings.hpp"
+#include "tests/engine/faulty_data_files.hpp"
 
 namespace {
 
@@ -187,5 +189,54 @@ TEST_F(SettingsFile, ThatCannotBeReadLeavesEveryDefault) {
     EXPECT_TRUE(log_.contains((dir_ / "absent.json").string() +
                               ": cannot be read (No such file or directory); every setting takes its default"));
 }
+
+}  // namespace
+
+namespace {
+
+// What stands at the settings' name is refused by what it is, at once and unread: a FIFO
+// would hold the start for ever and a device would never end.
+struct NotASettingsFile {
+    const char* name;
+    void (*make)(const std::filesystem::path& at);
+    const char* reason;
+    bool failingDisk = false;  // the file is good, the disk fails to read it
+};
+
+class SettingsNotAFile : public SettingsFile, public testing::WithParamInterface<NotASettingsFile> {};
+
+TEST_P(SettingsNotAFile, IsRefusedByWhatItIsAndEveryDefaultKept) {
+    std::filesystem::path file = dir_ / "settings.json";
+    GetParam().make(file);
+    std::optional<testing_files::FaultyDataFilesScope> faults;
+    if (GetParam().failingDisk) faults.emplace().files->failReadsOf("settings.json");
+    game::useSettingsFile(file);
+    EXPECT_EQ(game::settings().webSite, kDefaults.webSite);
+    EXPECT_EQ(game::settings().rewardedAdUnit, kDefaults.rewardedAdUnit);
+    std::string expected = file.string() + ": cannot be read (" + GetParam().reason + "); every setting takes its default";
+    EXPECT_TRUE(log_.contains(expected)) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsNotAFile,
+    testing::Values(
+        NotASettingsFile{"Fifo", [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+                         "it is a FIFO, not a file"},
+        NotASettingsFile{"LinkToDevZero", [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); },
+                         "it is a character device, not a file"},
+        NotASettingsFile{"Folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+                         "it is a folder, not a file"},
+        NotASettingsFile{"TenMegabytes",
+                         [](const std::filesystem::path& at) {
+                             std::ofstream(at) << "{\"webSite\": \"https://example.org/\"}";
+                             std::filesystem::resize_file(at, 10 << 20);
+                         },
+                         "it is 10485760 bytes, more than such a file can be (65536)"},
+        NotASettingsFile{"FailingDisk",
+                         [](const std::filesystem::path& at) {
+                             std::ofstream(at) << "{\"webSite\": \"https://example.org/\"}";
+                         },
+                         "read: Input/output error", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

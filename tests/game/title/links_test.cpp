@@ -60,7 +60,6 @@ protected:
         }
         freshSaveWith({"Gotopening"});
         tap("setBtn");
-        if (object("howto").activeSelf()) tap("howto");
     }
 };
 
@@ -75,5 +74,35 @@ TEST_F(LinksTest, EachLinkOpensThePageOfItsOwnSetting) {
         tap(link.button);
         EXPECT_EQ(device_.openedUrls, std::vector<std::string>{link.opens});
         EXPECT_EQ(std::string(scene().name()), link.scene) << "a link leaves the player where they were";
+    }
+}
+
+// Where no browser can be opened, a tap on a link says so, on the screen the link is on, and
+// the notice goes again by itself; a second tap keeps it up for its own full time.
+TEST_F(LinksTest, WithoutABrowserALinkSaysSoForAFewSeconds) {
+    struct Case {
+        const char* scene;
+        const char* button;
+        const char* notice;
+    };
+    const Case cases[] = {{"TitleScene", "webBtn", "noBrowserNotice"}, {"TitleScene", "IGBtn", "noBrowserNotice"},
+                          {"MAPLEATTIC", "menuwebBtn", "menuNoBrowser"}, {"MAPLEATTIC", "menuprivacyBtn", "menuNoBrowser"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.button);
+        reachLinksOf(c.scene);
+        device_.hasBrowser = true;
+        tap(c.button);
+        EXPECT_FALSE(object(c.notice).activeInHierarchy()) << "a link that opens needs no notice";
+        device_.hasBrowser = false;
+        tap(c.button);
+        EXPECT_TRUE(object(c.notice).activeInHierarchy());
+        frame(2);
+        tap(c.button);
+        frame(2);
+        EXPECT_TRUE(object(c.notice).activeInHierarchy()) << "the second tap's notice has its own time";
+        frame(1.2);
+        EXPECT_FALSE(object(c.notice).activeInHierarchy());
+        EXPECT_EQ(std::string(scene().name()), c.scene);
+        device_.hasBrowser = true;
     }
 }

@@ -1,10 +1,18 @@
 """The ending corridor's record things that stand in the living room's views: the pink record
 and the black one leaning in the record player's close-up, its start buttons, the little door
-at the corridor's end as the record and cabinet views see it, and the small records."""
+at the corridor's end as the record and cabinet views see it, and the small records. And the
+three things of the corridor's recipe that wait in the pantry's bowl view: the recipe card and
+the wine on the shelf, the whisk in its crock beside the bowl."""
 from art.kit import *  # noqa: F401,F403
 from art.areas.living.second_wall import REC_C, REC2, REC_PLATTER, CAB_C, CABK, record_label
 
 save = saver("living")
+save_bowl = saver("pantry")
+# Where they stand in the bowl view (scene position, size): the card and the bottle on the
+# shelf (its top at view y 202), the crock on the counter (its top at view y 660).
+BOWL_RECIPE = ((-220, 333), (170, 150))
+BOWL_WINE = ((230, 345), (88, 180))
+BOWL_WHISK = ((290, -60), (96, 280))
 
 
 def corridor_parts():
@@ -79,9 +87,59 @@ def record_start():
     save(b, "record_start", "Roomrecord")
 
 
+def bowl_things():
+    box = sbox(*BOWL_RECIPE)
+    x0, y0, w, h = box
+    r = Svg(box=box)
+    # a recipe card in a little wooden stand, leaning back against the planks
+    r.fill(rr(x0 + 16, y0 + 12, w - 24, h - 22, 8), SHADOW, op=0.2)
+    r.shape(rr(x0 + 8, y0 + 4, w - 24, h - 22, 8), r.two("#fffaf0", "#efe3c8", x0, y0, x0 + w, y0 + h, 0.7), sw=4)
+    r.fill(rr(x0 + 10, y0 + 6, w - 28, 26, 6), "#e0796b")
+    r.path(rr(x0 + 8, y0 + 4, w - 24, h - 22, 8), stroke=OL, sw=4)
+    for i in range(4):
+        yy = y0 + 48 + i * 18
+        r.line([(x0 + 24, yy), (x0 + w - (44 if i % 2 else 60), yy)], c="#b9a68a", sw=3.5)
+    r.shape(heart_path(x0 + w - 38, y0 + 58, 9), "#e27c8e", sw=2)
+    r.shape(rr(x0, y0 + h - 24, w, 22, 5), r.two(WOOD_LT, WOOD, 0, y0 + h - 24, 0, y0 + h, 0.5), sw=4)
+    save_bowl(r, "bowl_recipe", "Roombowl")
+    box = sbox(*BOWL_WINE)
+    x0, y0, w, h = box
+    cx = x0 + w / 2
+    b = Svg(box=box)
+    b.fill(el(cx + 4, y0 + h - 4, w * 0.42, 5), SHADOW, op=0.25)
+    bottle = (f"M{fm(cx - 11)},{fm(y0 + 6)} L{fm(cx + 11)},{fm(y0 + 6)} L{fm(cx + 11)},{fm(y0 + 58)} "
+              f"C{fm(cx + 11)},{fm(y0 + 74)} {fm(cx + 36)},{fm(y0 + 78)} {fm(cx + 36)},{fm(y0 + 100)} L{fm(cx + 36)},{fm(y0 + h - 10)} "
+              f"Q{fm(cx + 36)},{fm(y0 + h - 4)} {fm(cx + 30)},{fm(y0 + h - 4)} L{fm(cx - 30)},{fm(y0 + h - 4)} "
+              f"Q{fm(cx - 36)},{fm(y0 + h - 4)} {fm(cx - 36)},{fm(y0 + h - 10)} L{fm(cx - 36)},{fm(y0 + 100)} "
+              f"C{fm(cx - 36)},{fm(y0 + 78)} {fm(cx - 11)},{fm(y0 + 74)} {fm(cx - 11)},{fm(y0 + 58)} Z")
+    b.shape(bottle, b.two("#8a3b4b", "#5e2632", cx - 36, 0, cx + 36, 0, 0.6), sw=4)
+    b.shape(rr(cx - 13, y0 + 2, 26, 18, 4), "#c9a25a", sw=3)
+    b.shape(rr(cx - 30, y0 + 108, 60, 42, 5), "#fff3dc", sw=3)
+    b.shape(leaf_path(cx, y0 + 129, 11), MAPLE, sw=2)
+    b.curve(f"M{fm(cx - 26)},{fm(y0 + 100)} L{fm(cx - 26)},{fm(y0 + h - 16)}", c="#ffffff", sw=4, op=0.3)
+    save_bowl(b, "bowl_wine", "Roombowl")
+    box = sbox(*BOWL_WHISK)
+    x0, y0, w, h = box
+    cx = x0 + w / 2
+    k = Svg(box=box)
+    # the whisk stands handle down in a stoneware crock, its wires up
+    k.tube(f"M{fm(cx)},{fm(y0 + h - 60)} L{fm(cx)},{fm(y0 + 120)}", 11, WOOD, sw=3.5)
+    for dx in (-30, -15, 0, 15, 30):
+        k.curve(f"M{fm(cx - 5)},{fm(y0 + 124)} C{fm(cx + dx * 1.6)},{fm(y0 + 80)} {fm(cx + dx * 1.4)},{fm(y0 + 8)} {fm(cx)},{fm(y0 + 8)}",
+                c=STEEL_DK, sw=3.2)
+    k.shape(rr(cx - 8, y0 + 112, 16, 20, 4), STEEL, sw=3)
+    k.fill(el(cx + 4, y0 + h - 3, w * 0.44, 5), SHADOW, op=0.25)
+    k.shape(f"M{fm(x0 + 8)},{fm(y0 + h - 96)} L{fm(x0 + w - 8)},{fm(y0 + h - 96)} L{fm(x0 + w - 14)},{fm(y0 + h - 4)} L{fm(x0 + 14)},{fm(y0 + h - 4)} Z",
+            k.two("#d9c3a0", "#b79a72", x0, 0, x0 + w, 0, 0.6), sw=4)
+    k.shape(rr(x0 + 2, y0 + h - 104, w - 4, 16, 6), "#cdb48e", sw=3.5)
+    k.line([(x0 + 18, y0 + h - 50), (x0 + w - 18, y0 + h - 50)], c="#8fb3c2", sw=5)
+    save_bowl(k, "bowl_whisk", "Roombowl")
+
+
 def build():
     corridor_parts()
     record_start()
+    bowl_things()
 
 
 def wiring():
@@ -96,4 +154,9 @@ def wiring():
     w["pinkmini"] = at_box("record_pink_mini", PLACES["record_pink_mini"][1])
     w["pinkmic"] = at_box("record_pink_micro", PLACES["record_pink_micro"][1])
     w["blkmini"] = {"sprite": "record_black_micro"}
+    # the bowl view's shelf is the pantry's drawing; on it and beside the bowl, small and real
+    w["Roombowl_shelf"] = CLEAR
+    for name, drawing, (pos, size) in (("Roombowl_recipe", "bowl_recipe", BOWL_RECIPE), ("getwine", "bowl_wine", BOWL_WINE),
+                                       ("whiskAnim", "bowl_whisk", BOWL_WHISK)):
+        w[name] = {"sprite": drawing, "pos": pos, "size": size}
     return w

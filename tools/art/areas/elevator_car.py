@@ -250,8 +250,8 @@ def car_view(floor_no, save):
     ceiling(s)
     s.fill(poly((DOOR[0] - 20, DOOR[1] - 20), (DOOR[0] + DOOR[2] + 34, DOOR[1] - 20),
                 (DOOR[0] + DOOR[2] + 34, CAR_FLOOR_Y), (DOOR[0] - 20, CAR_FLOOR_Y)), SHADOW, op=0.1)
-    handrail(s, -10, DOOR[0] - 30, 620)
-    handrail(s, DOOR[0] + DOOR[2] + 30, W + 10, 640)
+    handrail(s, -10, DOOR[0] - 30, 630)
+    handrail(s, DOOR[0] + DOOR[2] + 30, W + 10, 630)
     car_floor(s)
     doorway(s, floor)
     small_indicator(s, floor_no)

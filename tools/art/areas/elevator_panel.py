@@ -28,6 +28,9 @@ BTN = 120
 KEY = BTN - 12                      # the key inside its 120 box, its shadow beside it
 DOORS = (249, 300, 222, 440)        # the closed leaves' box
 LEAF = (110.8, 440)
+# Where the doors' clip leaves each leaf's middle, either side of the seam: its outer edge stops
+# just inside the plate's brass rim.
+OPEN_AT = 146
 OPENER = (260, 194, 200, 96)        # the doors' latch, on the plate above them (a finger's height)
 
 
@@ -187,7 +190,7 @@ def open_leaves(s, o):
     """The two leaves slid aside, where the doors' clip leaves them."""
     x0, y0, w, h = DOORS
     cx = x0 + w / 2
-    for dx, left in ((-160, True), (160, False)):
+    for dx, left in ((-OPEN_AT, True), (OPEN_AT, False)):
         leaf(s, cx + dx - LEAF[0] / 2, y0, LEAF[0], h, o, left)
 
 

@@ -127,7 +127,7 @@ def scene_layout(files):
     return found
 
 
-LAYOUT = scene_layout(["34_kitchen.json", "35_pantry.json", "35_pantry_lock_panels.json"])
+LAYOUT = scene_layout(["34_kitchen.json", "35_pantry.json", "35_pantry_lock_panels.json", "35_pantry_card_panel.json"])
 
 
 def placed(name):
@@ -153,7 +153,7 @@ def kwall(s, y0, y1, x0=0, x1=W):
            s.lin([(0, "#fff8e6", 0.6), (0.55, "#fff8e6", 0), (1, "#b98c62", 0.14)], x0, y0, x1, y1))
 
 
-def tiles(s, x0, y0, x1, y1, t):
+def tiles(s, x0, y0, x1, y1, t, o=3):
     """Square tiles, cream with every other one teal, and their grout."""
     s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), TILE)
     j = 0
@@ -170,16 +170,16 @@ def tiles(s, x0, y0, x1, y1, t):
         j += 1
     x = x0
     while x <= x1:
-        s.line([(x, y0), (x, y1)], c="#ffffff", sw=max(1.5, t * 0.06), op=0.8)
+        s.line([(x, y0), (x, y1)], c="#ffffff", sw=max(o * 0.45, t * 0.06), op=0.8)
         x += t
     y = y0
     while y <= y1:
-        s.line([(x0, y), (x1, y)], c="#ffffff", sw=max(1.5, t * 0.06), op=0.8)
+        s.line([(x0, y), (x1, y)], c="#ffffff", sw=max(o * 0.45, t * 0.06), op=0.8)
         y += t
-    s.path(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), stroke=OL, sw=3)
+    s.path(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), stroke=OL, sw=o)
 
 
-def kfloor(s, y0, k=1.0, vx=360, y1=H):
+def kfloor(s, y0, k=1.0, vx=360, y1=H, o=3.5):
     """A chequered floor of cream and teal tiles running away towards the wall."""
     s.fill(poly((0, y0), (W, y0), (W, y1), (0, y1)), CREAM)
     n, tw = 14, 60 * k
@@ -194,15 +194,7 @@ def kfloor(s, y0, k=1.0, vx=360, y1=H):
                 s.fill(poly((x_at(i, ya), ya), (x_at(i + 1, ya), ya), (x_at(i + 1, yb), yb), (x_at(i, yb), yb)), TEAL)
     s.fill(poly((0, y0), (W, y0), (W, y1), (0, y1)),
            s.lin([(0, "#fff1c8", 0.2), (0.5, "#fff1c8", 0), (1, "#3a2216", 0.18)], 0, y0, W, y1))
-    s.line([(-4, y0), (W + 4, y0)], sw=3.5)
-
-
-def kitchen_shell(s, floor_y, k=1.0, beam_on=True):
-    if beam_on:
-        beam(s, k=min(k, 1.3))
-    kwall(s, 34 if beam_on else 0, floor_y)
-    baseboard(s, floor_y, k=k)
-    kfloor(s, floor_y, k=k)
+    s.line([(-4, y0), (W + 4, y0)], sw=o)
 
 
 # --- the fridge: a rounded teal fridge, 484 x 776 units ------------------------------------------
@@ -285,11 +277,12 @@ def fridge_unit(s, o, door=True, handle=True):
         fridge_handle(s, o)
 
 
-def fish_on_plate(s, cx, cy, k, o, crumbed=False):
-    """The fish lying on a small plate (in the fridge) or on its own (on the tray)."""
+def fish_on_plate(s, cx, cy, k, o, crumbed=False, plate=True):
+    """The fish: raw and blue-grey (on a small plate in the fridge, or on its own on the tray),
+    or fried, golden and breaded; both the same outline, so the fried one covers the raw."""
     s.g(f"translate({fm(cx)},{fm(cy)}) scale({fm(k)})")
     oo = o / k
-    if not crumbed:
+    if plate and not crumbed:
         s.fill(el(4, 22, 86, 14), SHADOW, op=0.2)
         s.shape(el(0, 16, 84, 22), "#fffaf2", sw=oo)
         s.path(el(0, 16, 64, 14), stroke=SKY, sw=oo * 0.7)
@@ -410,14 +403,47 @@ def tray_drawing(s, cx, cy, w, h, o):
 # --- the cabinet: open shelves on the wall, 660 x 430 units ---------------------------------------
 CAB_C = (30, 40)
 CAB_W = (200, 66, 0.36)
-MUG_XS = [120 + 80 * i for i in range(7)]          # the seven mugs' middles (close-up)
+# The seven mugs' middles (close-up), far enough apart that a handle pointing right and the
+# next mug's pointing left never meet: whose handle is whose is the clue.
+MUG_XS = [96 + 88 * i for i in range(7)]
 MUG_Y = 160
 # The six tins at rest (scene positions) and the letters behind them (close-up view points).
 TIN_REST = [(-185.4985, 124.4986), (-102, 124.5), (-20, 124.5), (49, 127), (117, 129), (185, 129.5)]
-TIN_SIZE = (56, 72)
+TIN_SIZE = (56, 56)
 TIN_BOX = placed("fi1")[1]        # the tap area each tin is drawn in
-LETTER_AT = [(188.5, 341.5), (272, 345.5), (340, 347.5), (409, 325), (477, 343), (531, 330.5)]
+# Where each tin goes when it is lifted (the scene's other position for it).
+TIN_MOVED = [(-218, 162), (-139, 174), (-10, 187), (81, 61), (79, 190), (227, 95)]
+SHELF_TOP = 372                   # the lower shelf's top in the close-up, where the tins rest
+CAB_FLOOR = 436                   # the cabinet's floor under the lower shelf
+LETTER_Y = 345                    # the letters' one line, hidden behind the tins at rest
+LETTER_AT = [(vc(p)[0], LETTER_Y) for p in TIN_REST]
 TIN_LABELS = [("teal", "fish"), ("tomato", "star"), ("butter", "fish"), ("lilac", "leaf"), ("mint", "fish"), ("orange", "star")]
+
+
+def tin_drop(i):
+    """How far below its object's middle tin i stands: each rests with its foot on the shelf."""
+    return SHELF_TOP - vc(TIN_REST[i])[1]
+
+
+def tin_foot(i, pos):
+    """Where tin i's foot is in the close-up when its object stands at pos."""
+    return vc(pos)[0], vc(pos)[1] + tin_drop(i)
+
+
+def tin_ledges(s, o):
+    """What each lifted tin stands on: a little stepped ledge on the cabinet's back for those
+    that go up, the cabinet's floor and a wooden block for those that go down."""
+    for i, pos in enumerate(TIN_MOVED):
+        x, foot = tin_foot(i, pos)
+        if foot >= CAB_FLOOR - 1:
+            continue
+        if foot > SHELF_TOP:
+            s.shape(rr(x - 30, foot, 60, CAB_FLOOR - foot, 4), s.two(WOOD_LT, WOOD, x - 30, 0, x + 30, 0, 0.6), sw=o * 0.8)
+            continue
+        s.fill(rr(x - 30, foot + 10, 64, 6, 2), SHADOW, op=0.15)
+        for bx in (x - 22, x + 16):
+            s.shape(poly((bx, foot + 8), (bx + 6, foot + 8), (bx + 6, foot + 22), (bx, foot + 13)), WOOD_DK, sw=o * 0.6)
+        s.shape(rr(x - 32, foot, 64, 9, 3), s.two(WOOD_LT, WOOD, 0, foot, 0, foot + 9, 0.5), sw=o * 0.8)
 
 
 def mug(s, cx, by, k, o, handle_left):
@@ -426,7 +452,7 @@ def mug(s, cx, by, k, o, handle_left):
     x0 = cx - w / 2
     side = -1 if handle_left else 1
     hx = cx + side * w / 2
-    d = f"M{fm(hx)},{fm(by - h * 0.78)} C{fm(hx + side * 22 * k)},{fm(by - h * 0.8)} {fm(hx + side * 22 * k)},{fm(by - h * 0.22)} {fm(hx)},{fm(by - h * 0.26)}"
+    d = f"M{fm(hx)},{fm(by - h * 0.78)} C{fm(hx + side * 16 * k)},{fm(by - h * 0.8)} {fm(hx + side * 16 * k)},{fm(by - h * 0.22)} {fm(hx)},{fm(by - h * 0.26)}"
     s.curve(d, c=OL, sw=9 * k + 2 * o)
     s.curve(d, c=TOMATO, sw=9 * k)
     s.fill(el(cx + 4 * k, by, w * 0.55, 5 * k), SHADOW, op=0.2)
@@ -447,12 +473,13 @@ def tin_label_icon(s, kind, cx, cy, r, o):
         s.shape(leaf_path(cx, cy, r * 0.9), CREAM, sw=o * 0.6)
 
 
-def tin(s, cx, cy, w, h, o, colour, icon):
-    """A little tin standing with its middle at (cx, cy)."""
+def tin(s, cx, foot, w, h, o, colour, icon):
+    """A little tin standing with its foot (the lowest point of its rim) at (cx, foot)."""
     base = KA.get(colour) or TONES[colour]
     dark = KA.get(colour + "_dk") or TONES.get(colour + "_dk") or dk(base, 0.22)
-    x0, x1, y0, y1 = cx - w * 0.42, cx + w * 0.42, cy - h * 0.4, cy + h * 0.44
     ry = w * 0.12
+    cy = foot - ry - h * 0.44
+    x0, x1, y0, y1 = cx - w * 0.42, cx + w * 0.42, cy - h * 0.4, cy + h * 0.44
     s.fill(el(cx + 3, y1, w * 0.46, ry), SHADOW, op=0.25)
     s.shape(f"M{fm(x0)},{fm(y0)} L{fm(x0)},{fm(y1)} A{fm(w * 0.42)},{fm(ry)} 0 0 0 {fm(x1)},{fm(y1)} L{fm(x1)},{fm(y0)} Z",
             s.two(STEEL, STEEL_DK, x0, 0, x1, 0, 0.6), sw=o)
@@ -472,25 +499,65 @@ def cabinet_unit(s, o, mugs=True):
         x = 22 + i * 38.5
         s.fill(poly((x, 24), (x + 19, 24), (x + 19, 44), (x, 44)), TOMATO if i % 2 else lt(TOMATO, 0.55))
     s.line([(22, 44), (638, 44)], sw=o * 0.6)
-    for y in (160, 332):
+    for y in (160, SHELF_TOP - CAB_C[1]):
         s.fill(rr(22, y + 16, 616, 8, 0), SHADOW, op=0.15)
         s.shape(rr(12, y, 636, 16, 4), s.two(WOOD_LT, WOOD, 0, y, 0, y + 16, 0.5), sw=o * 0.9)
+    # the cabinet's floor, under the lower shelf
+    fy = CAB_FLOOR - CAB_C[1]
+    s.shape(poly((22, fy), (638, fy), (638, 408), (22, 408)), s.two(WOOD_LT, WOOD, 0, fy, 0, 408, 0.5), sw=o * 0.7)
     if mugs:
         for x, left in zip(MUG_XS, light_order()):
-            mug(s, x - CAB_C[0], MUG_Y + 40 - CAB_C[1], 1.0, o, left)
+            mug(s, x - CAB_C[0], MUG_Y + 40 - CAB_C[1], 0.92, o, left)
+
+
+# The kitchen wall's tiles begin at y 290, the cabinet's foot at 66 + 430 * 0.36: in the
+# close-up (scale 1 from (30, 40)) that is y 662.
+TILES_TOP_CAB = round(CAB_C[1] + (290 - CAB_W[1]) / CAB_W[2])
+RAIL_Y = 560                      # the utensil rail under the cabinet, in the close-up
+
+
+def utensil_rail(s, k, o, ox=0, oy=0):
+    """A copper rail on the wall under the cabinet with a ladle, a spatula and a whisk on its
+    hooks; drawn in the close-up's units, scaled by k from (ox, oy) for the kitchen wall."""
+    def p(x, y):
+        return ox + x * k, oy + y * k
+    x0, y0 = p(110, RAIL_Y)
+    x1, _ = p(610, RAIL_Y)
+    s.shape(rr(x0, y0 - 7 * k, x1 - x0, 14 * k, 6 * k), s.two(COPPER, COPPER_DK, 0, y0 - 7 * k, 0, y0 + 7 * k, 0.5), sw=o)
+    for x in (110, 610):
+        s.shape(el(*p(x, RAIL_Y), 12 * k), COPPER_DK, sw=o * 0.8)
+    for x, kind in ((220, "ladle"), (360, "spatula"), (500, "whisk")):
+        hx, hy = p(x, RAIL_Y)
+        s.curve(f"M{fm(hx)},{fm(hy - 4 * k)} C{fm(hx + 12 * k)},{fm(hy - 4 * k)} {fm(hx + 12 * k)},{fm(hy + 16 * k)} {fm(hx)},{fm(hy + 16 * k)}",
+                c=STEEL_DK, sw=o * 0.9)
+        top = hy + 16 * k
+        if kind == "ladle":
+            s.tube(f"M{fm(hx)},{fm(top)} L{fm(hx)},{fm(top + 150 * k)}", 10 * k, STEEL, sw=o * 0.7)
+            s.shape(f"M{fm(hx - 44 * k)},{fm(top + 150 * k)} L{fm(hx + 44 * k)},{fm(top + 150 * k)} A{fm(44 * k)},{fm(40 * k)} 0 0 1 {fm(hx - 44 * k)},{fm(top + 150 * k)} Z",
+                    s.two(STEEL, STEEL_DK, hx - 44 * k, 0, hx + 44 * k, 0, 0.55), sw=o)
+        elif kind == "spatula":
+            s.tube(f"M{fm(hx)},{fm(top)} L{fm(hx)},{fm(top + 110 * k)}", 12 * k, WOOD, sw=o * 0.7)
+            s.shape(rr(hx - 32 * k, top + 106 * k, 64 * k, 84 * k, 12 * k), s.two(TEAL_LT, TEAL, hx - 32 * k, 0, hx + 32 * k, 0, 0.6), sw=o)
+            for dx in (-14, 0, 14):
+                s.line([(hx + dx * k, top + 126 * k), (hx + dx * k, top + 172 * k)], c=TEAL_DK, sw=o * 0.8)
+        else:
+            s.tube(f"M{fm(hx)},{fm(top)} L{fm(hx)},{fm(top + 80 * k)}", 12 * k, WOOD, sw=o * 0.7)
+            s.shape(rr(hx - 9 * k, top + 76 * k, 18 * k, 16 * k, 4 * k), STEEL, sw=o * 0.7)
+            for dx in (-34, -17, 0, 17, 34):
+                s.curve(f"M{fm(hx)},{fm(top + 90 * k)} C{fm(hx + dx * 1.5 * k)},{fm(top + 130 * k)} {fm(hx + dx * 1.2 * k)},{fm(top + 196 * k)} {fm(hx)},{fm(top + 196 * k)}",
+                        c=STEEL_DK, sw=o * 0.8)
 
 
 def letters_behind(s, o):
-    """The pantry lock's letters on the cabinet's back, each where its tin stands at rest."""
+    """The pantry lock's letters on the cabinet's back, on one line, each behind its tin."""
     for ch, (x, y) in zip(pantry_word(), LETTER_AT):
-        letter(s, ch, x, y, 1.05, TOMATO_DK, 6)
+        letter(s, ch, x, y, 1.0, TOMATO_DK, 6)
 
 
 def tins_at_rest(s, o):
     for i, pos in enumerate(TIN_REST):
-        cx, cy = vc(pos)
         colour, icon = TIN_LABELS[i]
-        tin(s, cx, cy, TIN_SIZE[0], TIN_SIZE[1], o, colour, icon)
+        tin(s, *tin_foot(i, pos), TIN_SIZE[0], TIN_SIZE[1], o, colour, icon)
 
 
 # --- the kitchen art: a bath with a duck, 500 x 380 units -----------------------------------------
@@ -553,10 +620,21 @@ CLOCK_C = (360, 650)           # the clock wall's middle in its close-up
 PLATE = (190, 230, 340, 240)
 
 
+LAMP_K = 1.45                  # the pendant's size in the close-up
+LAMP_AT = (360, 124)           # its middle there; its cord runs up to the ceiling
+
+
+def lamp_cord(s, cx, top, bottom, k, o):
+    """The pendant's cord, from the ceiling (top) down to the lamp's cap."""
+    s.line([(cx, top), (cx, bottom)], c=OL, sw=max(2.0, 5 * k))
+    s.line([(cx - 1.2 * k, top), (cx - 1.2 * k, bottom)], c="#7a5a44", sw=max(0.8, 1.6 * k), op=0.8)
+
+
 def wall_lamp(s, cx, cy, k, o, lit=False):
-    """The lamp over the switches: a brass arm and a wide enamel shade."""
+    """The pendant lamp over the switches: a brass cap and a wide enamel shade (its cord is
+    drawn with the wall, lamp_cord)."""
     if lit:
-        s.fill(el(cx, cy + 26 * k, 130 * k, 40 * k), s.rad(cx, cy + 26 * k, 130 * k, [(0, "#fff3b8", 0.95), (0.55, "#ffe08a", 0.5), (1, "#ffe08a", 0)]))
+        s.fill(el(cx, cy + 26 * k, 100 * k, 40 * k), s.rad(cx, cy + 26 * k, 100 * k, [(0, "#fff3b8", 0.95), (0.55, "#ffe08a", 0.5), (1, "#ffe08a", 0)]))
     s.shape(rr(cx - 14 * k, cy - 40 * k, 28 * k, 20 * k, 6 * k), BRASS_DK, sw=o * 0.8)
     s.tube(f"M{fm(cx)},{fm(cy - 24 * k)} L{fm(cx)},{fm(cy - 8 * k)}", 6 * k, BRASS, sw=o * 0.6)
     shade = (f"M{fm(cx - 30 * k)},{fm(cy - 10 * k)} L{fm(cx + 30 * k)},{fm(cy - 10 * k)} L{fm(cx + 96 * k)},{fm(cy + 24 * k)} "
@@ -651,9 +729,9 @@ def number(s, n, cx, cy, k, c, sw):
 
 
 def lights_column(s):
-    """The switch plate, its lamp and the clock wall, as the close-up draws them."""
+    """The switch plate and the clock wall, as the close-up draws them (the pendant over them
+    hangs from the kitchen's ceiling, drawn with the wall)."""
     o = 4.5
-    wall_lamp(s, 360, 110, 1.0, o)
     switch_plate(s, o)
     for cx in (280, 440):
         switch_base(s, cx, 360, o)
@@ -748,38 +826,108 @@ def counter(s, o):
     s.shape(rr(180, 466, 336, 22, 5), s.two(WOOD_LT, WOOD, 0, 466, 0, 488, 0.5), sw=o)
 
 
-def room_kitchen():
-    s = Svg()
-    kitchen_shell(s, FLOOR_Y)
-    tiles(s, 188, 290, 508, 466, 22)
-    window(s, 540, 96, 150, 170, 3.5)
-    pans(s, 3.5)
+def mini_boxes():
+    """Where the kitchen wall shows the fridge's and the pantry door's padlocks: each where its
+    close-up has it, scaled to where that close-up's fridge or door stands on the wall.
+    Returns {drawing: (view box, the drawing's transform (x, y, k), the lock's middle)}."""
+    from art.areas import pantry
+    fx, fy, fk = FRIDGE_W
+    lx, ly = vc(FRIDGE_LOCK[0])
+    lw, lh = FRIDGE_LOCK[1]
+    fridge = ((fx + (lx - lw / 2 - FRIDGE_C[0]) * fk, fy + (ly - lh / 2 - FRIDGE_C[1]) * fk, lw * fk, lh * fk),
+              (fx - FRIDGE_C[0] * fk, fy - FRIDGE_C[1] * fk, fk), (lx, ly))
+    dx0, dy0, dw, dh = sbox(*pantry.PANDOOR)
+    px0, py0, pw, ph = PANTRY_W
+    k = pw / dw
+    lx, ly = vc(pantry.PANLOCK[0])
+    lw, lh = pantry.PANLOCK[1]
+    door = ((px0 + (lx - lw / 2 - dx0) * k, py0 + (ly - lh / 2 - dy0) * k, lw * k, lh * k),
+            (px0 - dx0 * k, py0 - dy0 * k, k), (lx, ly))
+    return {"fridge_lock_mini": fridge, "fridge_lock_open_mini": fridge, "pantry_lock_mini": door, "pantry_lock_open_mini": door}
+
+
+# The small padlocks' objects and their drawings, shut and open.
+MINI_OBJECTS = {"fridgelockmini": "fridge_lock_mini", "unlock2mini": "fridge_lock_open_mini",
+                "panlockmini": "pantry_lock_mini", "unlock3mini": "pantry_lock_open_mini"}
+
+
+def wall_minis():
+    from art.areas import pantry
+    for name, (box, (x, y, k), (lx, ly)) in mini_boxes().items():
+        m = Svg(box=box)
+        m.g(f"translate({fm(x)},{fm(y)}) scale({fm(k)})")
+        if name.startswith("fridge"):
+            fridge_padlock(m, lx, ly + 21, "open" in name)
+        else:
+            pantry.pantry_padlock(m, lx, ly, "open" in name)
+        m.end()
+        save(m, name, "Roomkitchen")
+
+
+def kitchen_wall(s, o=3.5):
+    """The kitchen wall in its own units, o its outlines: the view itself, and, zoomed, the
+    backdrop of each close-up, so that what stands beside a close-up's furniture is what
+    stands beside it on the wall."""
+    r = o / 3.5
+    beam(s)
+    kwall(s, 34, FLOOR_Y)
+    baseboard(s, FLOOR_Y)
+    kfloor(s, FLOOR_Y, o=o)
+    tiles(s, 188, 290, 508, 466, 22, o=3 * r)
+    window(s, 540, 96, 150, 170, o)
+    pans(s, o)
     x, y, k = ART_MINI
-    art_frame(s, x + 5, y + 5, 150, 110, 3, 5)
+    art_frame(s, x + 5, y + 5, 150, 110, 3 * r, 5)
     x, y, k = CAB_W
     unit(s, x, y, k)
-    cabinet_unit(s, 3.5 / k)
+    cabinet_unit(s, o / k)
     s.end()
-    # the cabinet's letters and tins, seen small
+    # the cabinet's letters and tins, seen small, and the rail under it
     s.g(f"translate({fm(x - CAB_C[0] * k)},{fm(y - CAB_C[1] * k)}) scale({fm(k)})")
-    tins_at_rest(s, 3.5 / k)
+    tin_ledges(s, o / k)
+    tins_at_rest(s, o / k)
     s.end()
-    counter(s, 3.5)
+    utensil_rail(s, k, 3 * r, ox=x - CAB_C[0] * k, oy=y - CAB_C[1] * k)
+    counter(s, o)
     x, y, k = STOVE_W
     unit(s, x, y, k)
-    stove_unit(s, 3.5 / k)
+    stove_unit(s, o / k)
     s.end()
     x, y, k = FRIDGE_W
     unit(s, x, y, k)
-    fridge_unit(s, 3.5 / k)
+    fridge_unit(s, o / k)
     s.end()
     x, y, k = LIGHT_W
     s.g(f"translate({fm(x - 190 * k)},{fm(y - 60 * k)}) scale({fm(k)})")
     lights_column(s)
     s.end()
+    # the pendant over the switches, hung from the ceiling beam on its cord
+    lx, ly = x + (LAMP_AT[0] - 190) * k, y + (LAMP_AT[1] - 60) * k - 24
+    lamp_cord(s, lx, 30, ly - 38 * 0.42, 0.6, 3 * r)
+    wall_lamp(s, lx, ly, 0.42, 3 * r)
     x0, y0, w, h = PANTRY_W
-    casing(s, x0, y0, w, h, 3.5, 12)
-    pantry_door_leaf(s, x0, y0, w, h, 3.5, k=w / 380)
+    casing(s, x0, y0, w, h, o, 12)
+    pantry_door_leaf(s, x0, y0, w, h, o, k=w / 380)
+
+
+def zoomed_wall(s, wall_at, view_at, zoom):
+    """The kitchen wall behind a close-up: the wall's point wall_at drawn at view_at, zoom
+    times as large, its outlines as thick as the close-up's own."""
+    x0, y0 = view_at[0] - wall_at[0] * zoom, view_at[1] - wall_at[1] * zoom
+    # where the close-up reaches past the wall's left edge: more of the same wall and floor
+    floor_y = y0 + FLOOR_Y * zoom
+    if x0 > 0:
+        kwall(s, 0, floor_y, 0, x0 + 2)
+        s.fill(poly((0, floor_y), (x0 + 2, floor_y), (x0 + 2, H), (0, H)), CREAM)
+        s.line([(-4, floor_y), (x0 + 2, floor_y)], sw=4.5)
+    s.g(f"translate({fm(x0)},{fm(y0)}) scale({fm(zoom)})")
+    kitchen_wall(s, 4.5 / zoom)
+    s.end()
+
+
+def room_kitchen():
+    s = Svg()
+    kitchen_wall(s)
     save(s, "roomkitchen", "Roomkitchen")
     for n, clean in ((1, False), (2, True)):
         m = Svg(box=(21, 296, 160, 120))
@@ -798,20 +946,21 @@ def fit(x, y, k, w, h):
 # --- the close-ups ---------------------------------------------------------------------------------
 def room_kitcabi():
     s = Svg()
-    kitchen_shell(s, 800, k=2.2, beam_on=False)
-    tiles(s, 0, 470, W, 740, 54)
-    s.shape(rr(-10, 740, 740, 40, 6), s.two(WOOD_LT, WOOD, 0, 740, 0, 780, 0.5), sw=4.5)
-    s.shape(poly((-10, 780), (730, 780), (730, 800), (-10, 800)), TEAL, sw=4.5)
+    # As the kitchen wall has it: butter wall round the cabinet, the tiles from a little under
+    # it, and the utensil rail on the tiles (the counter is lower, out of this view).
+    kwall(s, 0, H)
+    tiles(s, 0, TILES_TOP_CAB, W, H + 10, 54)
     unit(s, CAB_C[0], CAB_C[1], 1.0)
     cabinet_unit(s, 4.5)
     s.end()
+    utensil_rail(s, 1.0, 4.5)
+    tin_ledges(s, 4.5)
     letters_behind(s, 4.5)
     save(s, "roomkitcabi", "Roomkitcabi")
     for i, pos in enumerate(TIN_REST):
         b = Svg(box=box_of(pos, TIN_BOX))
-        cx, cy = vc(pos)
         colour, icon = TIN_LABELS[i]
-        tin(b, cx, cy, TIN_SIZE[0], TIN_SIZE[1], 4, colour, icon)
+        tin(b, *tin_foot(i, pos), TIN_SIZE[0], TIN_SIZE[1], 4, colour, icon)
         save(b, f"tin{i + 1}", "Roomkitcabi")
 
 
@@ -830,9 +979,7 @@ def fridge_padlock(s, cx, cy, open_):
 
 def room_fridge():
     s = Svg()
-    kitchen_shell(s, 806, k=2.2, beam_on=False)
-    tiles(s, 0, 300, 118, 806, 54)
-    tiles(s, 602, 300, W, 806, 54)
+    zoomed_wall(s, FRIDGE_W[:2], FRIDGE_C, 1 / FRIDGE_W[2])
     unit(s, FRIDGE_C[0], FRIDGE_C[1], 1.0)
     fridge_body(s, 4.5)
     s.end()
@@ -867,11 +1014,17 @@ def room_fridge():
 
 
 OVEN_BOX = placed("oven1")
-OVEN_PARTS = {n: placed(n) for n in ("gettray", "tray", "setfish", "fishfingers", "oil", "closeoven", "ovenlight",
+# The fried fish and its oil cover the raw fish; the open door's handle lies across the door
+# let down at the oven's foot.
+OIL = ((0, -262), (250, 100))
+CLOSE_OVEN = ((0, -168), (380, 88))
+OVEN_PARTS = {n: placed(n) for n in ("gettray", "tray", "setfish", "fishfingers", "ovenlight",
                                      "ovensw", "ovenswon", "switchcover")}
+OVEN_PARTS["oil"] = OIL
+OVEN_PARTS["closeoven"] = CLOSE_OVEN
 FLATFISH = placed("flatfish")
 BAKING = placed("baking")
-STEAM = placed("fishlocksteam")
+STEAM = ((0, 300), (260, 120))          # over the door's top edge, as the oven's light's child
 LATCH = placed("ovenlocklatch")
 
 
@@ -882,8 +1035,7 @@ def oven_sprite(name):
 
 def room_oven():
     s = Svg()
-    kitchen_shell(s, 790, k=2.2, beam_on=False)
-    tiles(s, 0, 0, W, 790, 60)
+    zoomed_wall(s, STOVE_W[:2], STOVE_C, 1 / STOVE_W[2])
     unit(s, STOVE_C[0], STOVE_C[1], 1.0)
     stove_body(s, 4.5)
     lamp_dot(s, LAMP_U[0], LAMP_U[1], 26, 4.5)
@@ -911,23 +1063,26 @@ def room_oven():
                           cx + 40, cy + 2, cx + 20, cy + 22, cx - 40, cy + 22, cx - 64, cy)]),
            stroke=OL, sw=3.5, op=0.55, fill="none")
     save(b, "oven_fish_place", "Roomoven")
+    # The raw fish laid on the tray, and the same fish fried: golden crumbs in a little pool
+    # of oil, drawn over the raw one (the oil is shown only with the fried fish).
     b, (cx, cy), (w, h) = oven_sprite("fishfingers")
-    fish_on_plate(b, cx, cy - 2, 1.15, 4.5, crumbed=True)
+    fish_on_plate(b, cx, cy - 2, 1.15, 4.5, plate=False)
     save(b, "oven_fish", "Roomoven")
-    b, (cx, cy), (w, h) = oven_sprite("oil")
-    b.fill(el(cx, cy + 8, 46, 14), "#f3c350", op=0.55)
-    b.path(el(cx, cy + 8, 46, 14), stroke=BRASS_DK, sw=2.5)
-    for (dx, dy, r) in ((-22, 6, 5), (-6, 12, 4), (12, 4, 6), (28, 10, 3.5)):
-        b.shape(el(cx + dx, cy + dy, r), "#fff3b0", sw=2)
-    for dx in (-26, 0, 24):
-        b.curve(f"M{fm(cx + dx)},{fm(cy - 6)} q6,-6 0,-12", c=MAPLE, sw=3)
+    b, (ox, oy), (w, h) = oven_sprite("oil")
+    fx, fy = vc(OVEN_PARTS["fishfingers"][0])
+    b.fill(el(fx + 6, fy + 12, 104, 26), "#f3c350", op=0.5)
+    b.path(el(fx + 6, fy + 12, 104, 26), stroke=BRASS_DK, sw=2.5, op=0.8)
+    for (dx, dy, r) in ((-84, 18, 5), (-70, 26, 4), (78, 20, 6), (94, 12, 3.5), (60, 30, 4)):
+        b.shape(el(fx + dx, fy + dy, r), "#fff3b0", sw=2)
+    fish_on_plate(b, fx, fy - 2, 1.15, 4.5, crumbed=True)
     save(b, "oven_oil", "Roomoven")
+    # The open door's handle: a tap on it shuts the door on the fish.
     b, (cx, cy), (w, h) = oven_sprite("closeoven")
-    b.fill(rr(cx - 86, cy - 38, 180, 84, 24), SHADOW, op=0.25)
-    b.shape(rr(cx - 90, cy - 42, 180, 84, 24), b.two(TOMATO, TOMATO_DK, cx - 90, cy - 42, cx + 90, cy + 42, 0.6), sw=4.5)
-    b.shape(rr(cx - 60, cy - 6, 56, 36, 6), CREAM, sw=3)
-    b.line([(cx + 30, cy + 22), (cx + 30, cy - 24)], c=CREAM, sw=8)
-    b.line([(cx + 14, cy - 8), (cx + 30, cy - 26), (cx + 46, cy - 8)], c=CREAM, sw=8)
+    for x in (cx - 150, cx + 150):
+        b.shape(rr(x - 12, cy - 18, 24, 30, 6), STEEL_DK, sw=4)
+    b.fill(rr(cx - 166, cy - 6, 340, 24, 12), SHADOW, op=0.25)
+    b.shape(rr(cx - 170, cy - 12, 340, 24, 12), b.two(STEEL, STEEL_DK, 0, cy - 12, 0, cy + 12, 0.5), sw=4.5)
+    b.line([(cx - 150, cy - 4), (cx + 150, cy - 4)], c="#ffffff", sw=3, op=0.7)
     save(b, "oven_close", "Roomoven")
     b, (cx, cy), (w, h) = oven_sprite("ovenlight")
     lamp_dot(b, cx, cy, 26, 4.5, lit=True)
@@ -943,8 +1098,13 @@ def room_oven():
     b.shape(rr(cx + 14, cy + 14, 30, 24, 5), BRASS, sw=3)
     b.curve(f"M{fm(cx + 20)},{fm(cy + 14)} L{fm(cx + 20)},{fm(cy + 6)} A9,9 0 0 1 {fm(cx + 38)},{fm(cy + 6)} L{fm(cx + 38)},{fm(cy + 14)}", sw=3.5)
     save(b, "oven_switch_cover", "Roomoven")
+    # The fish seen through the door's smoky window: a shape on the tray, the same raw or fried.
     b = Svg(box=box_of(*FLATFISH))
-    item_picture(b, "fish", *vc(FLATFISH[0]), 120, 3.5)
+    cx, cy = vc(FLATFISH[0])
+    b.fill(poly((cx - 76, cy + 16), (cx + 76, cy + 16), (cx + 68, cy + 26), (cx - 68, cy + 26)), "#7d858c", op=0.6)
+    b.g(f"translate({fm(cx)},{fm(cy)}) scale(0.9)")
+    b.fill("M-58,0 C-40,-26 20,-28 44,-6 L70,-24 C66,-8 66,8 70,24 L44,6 C20,28 -40,26 -58,0 Z", "#8a7a6a", op=0.75)
+    b.end()
     save(b, "oven_window_fish", "Roomoven")
     b = Svg(box=box_of(*BAKING))
     cx, cy = vc(BAKING[0])
@@ -952,11 +1112,12 @@ def room_oven():
     for dx in (-90, -30, 30, 90):
         b.curve(f"M{fm(cx + dx)},{fm(cy + 50)} q14,-20 0,-40 q-14,-20 0,-44", c="#fff1b0", sw=5, op=0.8)
     save(b, "oven_baking", "Roomoven")
+    # Heat rising from the door's top edge while the oven is on (it goes with the oven's light).
     b = Svg(box=box_of(*STEAM))
     cx, cy = vc(STEAM[0])
     for dx in (-70, 0, 70):
-        b.curve(f"M{fm(cx + dx)},{fm(cy + 50)} q22,-22 0,-46 q-22,-24 0,-48", c=OL, sw=12, op=0.25)
-        b.curve(f"M{fm(cx + dx)},{fm(cy + 50)} q22,-22 0,-46 q-22,-24 0,-48", c="#ffffff", sw=7, op=0.95)
+        b.curve(f"M{fm(cx + dx)},{fm(cy + 50)} q22,-22 0,-46 q-22,-24 0,-48", c=OL, sw=12, op=0.2)
+        b.curve(f"M{fm(cx + dx)},{fm(cy + 50)} q22,-22 0,-46 q-22,-24 0,-48", c="#ffffff", sw=7, op=0.9)
     save(b, "oven_steam", "Roomoven")
     b = Svg(box=box_of(*LATCH))
     cx, cy = vc(LATCH[0])
@@ -972,10 +1133,9 @@ NOZZLE = placed("vacnozzle")[1]
 
 def room_kitart():
     s = Svg()
-    kitchen_shell(s, 780, k=2.4, beam_on=False)
-    tiles(s, 0, 660, W, 780, 60)
-    s.shape(rr(-10, 640, 740, 24, 6), s.two(WOOD_LT, WOOD, 0, 640, 0, 664, 0.5), sw=4.5)
     x0, y0, w, h = ART_PIC
+    # the wall's picture frame (26, 301, 150 x 110 inside) is this close-up's picture
+    zoomed_wall(s, (ART_MINI[0] + 5, ART_MINI[1] + 5), (x0, y0), w / 150)
     art_frame(s, x0, y0, w, h, 5, 20)
     art_picture(s, x0, y0, w, h, 4.5)
     s.path(poly((x0, y0), (x0 + w, y0), (x0 + w, y0 + h), (x0, y0 + h)), stroke=OL, sw=5)
@@ -995,22 +1155,27 @@ def room_kitart():
     save(n, "kitart_nozzle", None)
 
 
-KITLIGHT = placed("kitlight1")
+KITLIGHT = ((0, 310), (300, 180))   # the pendant's box, lit glow and all
 SWITCH = placed("lightLAnim")
 CLOCK_POS = placed("lightcover")[0]
 
 
+# The kitchen wall's tiles begin at y 290; in this close-up (scale 0.15 from (190, 60) to the
+# wall's (448, 268)) that is y 207, so the plate and the clock sit on tiles, as there.
+TILES_TOP_LIGHT = round(60 + (290 - LIGHT_W[1]) / LIGHT_W[2])
+
+
 def room_kitlight():
     s = Svg()
-    kitchen_shell(s, 820, k=2.4, beam_on=False)
-    tiles(s, 0, 480, W, 820, 60)
+    kwall(s, 0, H)
+    tiles(s, 0, TILES_TOP_LIGHT, W, H + 10, 60)
+    lamp_cord(s, LAMP_AT[0], -10, LAMP_AT[1] - 38 * LAMP_K, 1.0, 4.5)
     switch_plate(s, 4.5)
     clock_niche(s, 4.5)
     save(s, "roomkitlight", "Roomkitlight")
     for name, lit in (("kitlight_off", False), ("kitlight_on", True)):
         b = Svg(box=box_of(*KITLIGHT))
-        cx, cy = vc(KITLIGHT[0])
-        wall_lamp(b, cx, cy - 6, 1.0, 4.5, lit)
+        wall_lamp(b, *LAMP_AT, LAMP_K, 4.5, lit)
         save(b, name, "Roomkitlight")
     b = Svg(box=box_of(*SWITCH))
     switch_base(b, *vc(SWITCH[0]), 4.5)
@@ -1043,6 +1208,7 @@ def build():
     room_oven()
     room_kitart()
     room_kitlight()
+    wall_minis()
 
 
 # --- wiring ------------------------------------------------------------------------------------------
@@ -1063,6 +1229,10 @@ def tap_at(box):
 def wiring():
     w = {}
     w["Roomkitchen"] = {"sprite": "roomkitchen"}
+    boxes = mini_boxes()
+    for obj, drawing in MINI_OBJECTS.items():
+        pos, size = scene_of(boxes[drawing][0])
+        w[obj] = {"sprite": drawing, "pos": pos, "size": size}
     for n in (1, 2):
         w[f"kitartmini{n}"] = drawn(f"kitartmini{n}")
     x, y, k = CAB_W
@@ -1096,10 +1266,13 @@ def wiring():
     w["oven2"] = drawn("oven_open")
     w["flatfish"] = fitted("flatfish", "oven_window_fish")
     w["baking"] = fitted("baking", "oven_baking")
-    w["fishlocksteam"] = fitted("fishlocksteam", "oven_steam")
+    light_at = LAYOUT["ovenlight"][0]
+    w["fishlocksteam"] = rel("oven_steam", STEAM[0], STEAM[1], light_at)
+    w["oil"] = {"sprite": "oven_oil", "pos": OIL[0], "size": OIL[1]}
+    w["closeoven"] = {"sprite": "oven_close", "pos": CLOSE_OVEN[0], "size": CLOSE_OVEN[1]}
     w["ovenlocklatch"] = fitted("ovenlocklatch", "oven_latch")
     for obj, pic in (("gettray", "oven_tray_inside"), ("tray", "oven_tray"), ("setfish", "oven_fish_place"),
-                     ("fishfingers", "oven_fish"), ("oil", "oven_oil"), ("closeoven", "oven_close"),
+                     ("fishfingers", "oven_fish"),
                      ("ovenlight", "oven_light"), ("ovensw", "oven_switch_off"), ("ovenswon", "oven_switch_on"),
                      ("switchcover", "oven_switch_cover")):
         w[obj] = fitted(obj, pic)
@@ -1110,8 +1283,8 @@ def wiring():
     w["vacnozzle"] = {"sprite": "kitart_nozzle", "size": NOZZLE}
     # the lights and the clock wall
     w["Roomkitlight"] = {"sprite": "roomkitlight"}
-    w["kitlight1"] = fitted("kitlight1", "kitlight_off")
-    w["kitlight2"] = fitted("kitlight2", "kitlight_on")
+    w["kitlight1"] = {"sprite": "kitlight_off", "pos": KITLIGHT[0], "size": KITLIGHT[1]}
+    w["kitlight2"] = {"sprite": "kitlight_on", "pos": KITLIGHT[0], "size": KITLIGHT[1]}
     for side in ("L", "R"):
         w[f"light{side}Anim"] = {"sprite": "switch_base", "size": (110, 180)}
         w[f"light{side}lever"] = {"sprite": "switch_lever", "size": (50, 70)}

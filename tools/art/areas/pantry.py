@@ -96,19 +96,25 @@ PANLOCK = placed("panlock")
 TOPANTRY = placed("topantry")
 
 
-def pantry_shelves(s, x0, y0, x1, y1, k, o):
-    """A glimpse of the pantry's shelves through the doorway."""
-    s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), PLANK_DK)
-    s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), s.lin([(0, "#fff3d6", 0.5), (1, "#3a2216", 0.25)], x0, y0, x1, y1))
-    shelves = [y0 + (y1 - y0) * f for f in (0.28, 0.52, 0.76)]
-    colours = ["#e9a0a6", MUSTARD, OLIVE, "#f29b52", "#bba6dd"]
-    for j, y in enumerate(shelves):
-        n = 4
-        for i in range(n):
-            cx = x0 + (x1 - x0) * (i + 0.5) / n
-            jar(s, cx, y, 40 * k, 58 * k, o * 0.7, fill=colours[(i + j) % len(colours)])
-        s.shape(rr(x0 - 4, y, x1 - x0 + 8, 12 * k, 3), s.two(WOOD_LT, WOOD, 0, y, 0, y + 12 * k, 0.5), sw=o * 0.8)
-    s.fill(poly((x0, y1 - 30 * k), (x1, y1 - 30 * k), (x1, y1), (x0, y1)), FLOOR)
+def pantry_glimpse(s, x0, y0, x1, y1, o):
+    """The pantry through its doorway, as the pantry itself is drawn: its shelf with the card,
+    the jar rack and the paper, the cupboard of the cut and lid doors, the counter with the
+    butter and the bowl, and the cabinets under it, all shut and small, inside the opening."""
+    k = (x1 - x0) / W
+    top = y1 - 880 * k
+    oo = o / k * 0.7
+    s.g(f"translate({fm(x0)},{fm(top)}) scale({fm(k)})")
+    pantry_furniture(s, (y0 - top) / k, oo, small=True)
+    s.end()
+    s.fill(poly((x0, y0), (x1, y0), (x1, y1), (x0, y1)), s.lin([(0, "#fff3d6", 0.2), (1, "#3a2216", 0.25)], x0, y0, x1, y1))
+
+
+def pantry_padlock(s, cx, cy, open_):
+    """The pantry door's padlock on its hasp, its three letter windows blank."""
+    s.shape(rr(cx - 10, cy - 50, 20, 22, 4), STEEL_DK, sw=3)
+    padlock(s, cx, cy + 20, 1.1, 4.5, open_, windows=())
+    for i in range(3):
+        s.shape(rr(cx - 27 + i * 19, cy + 18, 16, 20, 3), CREAM, sw=2.5)
 
 
 def room_pantrydoor():
@@ -120,7 +126,7 @@ def room_pantrydoor():
     kfloor(s, 790, k=2.2)
     (x0, y0, w, h) = box_of(*PANDOOR)
     casing(s, x0, y0, w, h, 5, 22)
-    pantry_shelves(s, x0, y0, x0 + w, y0 + h, 1.4, 5)
+    pantry_glimpse(s, x0, y0, x0 + w, y0 + h, 5)
     s.fill(poly((x0, y0), (x0 + w, y0), (x0 + w, y0 + h), (x0, y0 + h)), "#2f2520", op=0.55)
     save(s, "roompantrydoor", "Roompantrydoor")
     d = Svg(box=(x0, y0, w, h))
@@ -141,15 +147,12 @@ def room_pantrydoor():
     save(b, "pantry_knob", "Roompantrydoor")
     for name, open_ in (("pantry_lock", False), ("pantry_lock_open", True)):
         b = Svg(box=box_of(*PANLOCK))
-        cx, cy = vc(PANLOCK[0])
-        b.shape(rr(cx - 10, cy - 50, 20, 22, 4), STEEL_DK, sw=3)
-        padlock(b, cx, cy + 20, 1.1, 4.5, open_, windows=())
-        for i in range(3):
-            b.shape(rr(cx - 27 + i * 19, cy + 18, 16, 20, 3), CREAM, sw=2.5)
+        pantry_padlock(b, *vc(PANLOCK[0]), open_)
         save(b, name, "Roompantrydoor")
     tx0, ty0, tw, th = box_of(*TOPANTRY)
     d = Svg(box=(tx0, ty0, tw, th))
-    pantry_shelves(d, tx0, ty0, tx0 + tw, ty0 + th, 1.4, 5)
+    # the same glimpse as the doorway behind the shut door, seen where the door no longer hides it
+    pantry_glimpse(d, x0, y0, x0 + w, y0 + h, 5)
     d.fill(poly((tx0, ty0), (tx0 + tw, ty0), (tx0 + tw, ty0 + th), (tx0, ty0 + th)), d.rad(tx0 + tw / 2, ty0 + th * 0.3, th * 0.7, [(0, "#fff1c0", 0.25), (1, "#fff1c0", 0)]))
     save(d, "pantry_way_in", "Roompantrydoor")
 
@@ -158,9 +161,8 @@ def room_pantrydoor():
 SHELF_Y = 222
 COUNTER_Y = 662
 CARD_CLOSED = placed("cocktail1")
-CARD_OPEN = placed("cocktail2")
+CARD_OPEN = placed("cocktailcard")
 CARD_FLAP = placed("openlid")
-CARD_CLOSE = placed("closecocktail")
 JAR_RACK = placed("Roompantry_masonjar")
 PAPER_ROLL = placed("kitpaper1")
 PAPER_OUT = placed("kitpaper2")
@@ -287,11 +289,14 @@ def card_front(s, x0, y0, w, h, o):
     s.curve(f"M{fm(cx + 34)},{fm(y0 + 121)} q4,-16 16,-20", c=WOOD_DK, sw=o * 0.7)
 
 
-def room_pantry():
-    s = Svg()
-    plank_wall(s, 0, 880)
-    s.fill(poly((0, 880), (W, 880), (W, H), (0, H)), FLOOR)
-    s.line([(0, 880), (W, 880)], sw=3.5)
+def pantry_furniture(s, wall_top, o, small=False):
+    """The pantry's wall and furniture in its own view's units. Small, through the pantry
+    door, it also draws shut what the pantry has as objects of their own: the card, the paper
+    roll, the cupboard doors and the cabinet doors."""
+    plank_wall(s, wall_top, 880)
+    if not small:  # through the door the pantry's floor is the doorway's sill
+        s.fill(poly((0, 880), (W, 880), (W, H), (0, H)), FLOOR)
+        s.line([(0, 880), (W, 880)], sw=3.5)
     shelf(s, 8, 712, SHELF_Y, 4)
     jx0, jy0, jw, jh = box_of(*JAR_RACK)
     jar_rack(s, jx0 + 4, jy0 + 10, jw - 8, jh - 10, 3, shapes=[LI_SHAPES[v] for v in puzzle_target("LI")], k=0.5)
@@ -314,50 +319,69 @@ def room_pantry():
     for pos, size in (CABI1, CABI2):
         x0, y0, w, h = box_of(pos, size)
         cupboard_inside(s, x0, y0, w, h, 4)
+    # the open shelf between them: a few bottles of oil and vinegar at its back, the floor
+    # of it clear (the way back lies over it)
     s.fill(rr(252, 702, 216, 166, 6), "#6d5240")
-    s.shape(rr(268, 724, 86, 70, 12), s.two("#e6cca6", "#cdb083", 268, 724, 354, 794, 0.6), sw=3.5)
-    s.shape(rr(366, 724, 86, 70, 12), s.two("#e6cca6", "#cdb083", 366, 724, 452, 794, 0.6), sw=3.5)
-    for x in (288, 310, 332, 386, 408, 430):
-        s.line([(x, 728), (x, 790)], c="#cdb083", sw=2.5)
+    for i, (c, h_) in enumerate(((OLIVE, 74), ("#f3c350", 64), ("#b9574f", 80), (OLIVE, 60), ("#f3c350", 70))):
+        bx = 280 + i * 40
+        s.shape(rr(bx - 12, 790 - h_, 24, h_, 8), s.two(lt(c, 0.15), c, bx - 12, 0, bx + 12, 0, 0.6), sw=3)
+        s.shape(rr(bx - 5, 790 - h_ - 16, 10, 18, 3), dk(c, 0.3), sw=2.5)
+    s.line([(256, 792), (464, 792)], c="#8a6a52", sw=4)
+    if small:
+        card_front(s, *box_of(*CARD_CLOSED), o)
+        paper_roll(s, *vc(PAPER_ROLL[0]), o)
+        for pos, size in (CUT_DOOR, LID_DOOR):
+            door_panel(s, *box_of(pos, size), o)
+        for pos, size in (CABI1, CABI2):
+            door_panel(s, *box_of(pos, size), o, base=TEAL, dark=TEAL_DK)
+        bcx = vc(BUTTER_LID[0])[0]
+        butter_cover(s, bcx, vc((0, -153.7))[1], o)
+
+
+def room_pantry():
+    s = Svg()
+    pantry_furniture(s, 0, 4)
     save(s, "roompantry", "Roompantry")
     # the cocktail card
     b = Svg(box=box_of(*CARD_CLOSED))
     card_front(b, *box_of(*CARD_CLOSED), 4)
     save(b, "card_closed", "Roompantry")
+    # The card opened, in its zoom panel: the card large, its cover folded back at the left.
     x0, y0, w, h = box_of(*CARD_OPEN)
     b = Svg(box=(x0, y0, w, h))
-    b.fill(rr(x0 + 8, y0 + 8, w - 8, h - 8, 8), SHADOW, op=0.2)
-    b.shape(rr(x0, y0, w, h, 8), "#f6d6dc", sw=4)
-    b.line([(x0 + 44, y0 + 6), (x0 + 44, y0 + h - 6)], c="#e8b7c2", sw=4)
-    b.path(rr(x0 + 52, y0 + 20, w - 66, h - 40, 6), stroke=CHERRY, sw=2.5)
-    save(b, "card_open", "Roompantry")
+    b.fill(rr(x0 + 14, y0 + 14, w - 14, h - 14, 16), SHADOW, op=0.25)
+    b.shape(rr(x0, y0, w - 8, h - 8, 16), b.two("#f6d6dc", "#e8b7c2", x0, y0, x0 + w, y0 + h, 0.7), sw=5)
+    b.path(rr(x0 + 16, y0 + 16, w - 40, h - 40, 10), stroke=CHERRY, sw=3)
+    for i in range(6):
+        b.fill(el(x0 + 40 + i * 108, y0 + 32, 6), CHERRY, op=0.7)
+    save(b, "card_open", None)
     fx0, fy0, fw, fh = box_of(*CARD_FLAP)
     b = Svg(box=(fx0, fy0, fw, fh))
-    b.shape(rr(fx0 + 6, fy0 + 6, fw - 12, fh - 12, 12), b.two(CHERRY, CHERRY_DK, fx0, fy0, fx0 + fw, fy0 + fh, 0.64), sw=4)
-    b.path(rr(fx0 + 18, fy0 + 18, fw - 36, fh - 36, 8), stroke="#f6d6dc", sw=3)
+    b.shape(rr(fx0 + 6, fy0 + 6, fw - 12, fh - 12, 18), b.two(CHERRY, CHERRY_DK, fx0, fy0, fx0 + fw, fy0 + fh, 0.64), sw=5)
+    b.path(rr(fx0 + 26, fy0 + 26, fw - 52, fh - 52, 12), stroke="#f6d6dc", sw=4)
     cx, cy = fx0 + fw / 2, fy0 + fh / 2
-    b.shape(el(cx, cy - 6, 44, 44), b.two(STEEL, STEEL_DK, cx - 44, cy - 50, cx + 44, cy + 38, 0.6), sw=4)
-    for i in range(12):
-        a = math.radians(i * 30)
-        b.line([(cx + math.cos(a) * 34, cy - 6 + math.sin(a) * 34), (cx + math.cos(a) * 42, cy - 6 + math.sin(a) * 42)], c=STEEL_DK, sw=3)
-    b.shape(rr(cx - 26, cy + 46, 52, 22, 10), CREAM, sw=3)
-    b.line([(cx - 8, cy + 62), (cx, cy + 52), (cx + 8, cy + 62)], sw=3)
-    save(b, "card_flap", "Roompantry")
+    # a cocktail shaker's cap on the flap, and a tab to lift it by
+    b.shape(el(cx, cy - 20, 96, 96), b.two(STEEL, STEEL_DK, cx - 96, cy - 116, cx + 96, cy + 76, 0.6), sw=5)
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        b.line([(cx + math.cos(a) * 76, cy - 20 + math.sin(a) * 76), (cx + math.cos(a) * 90, cy - 20 + math.sin(a) * 90)], c=STEEL_DK, sw=4)
+    b.shape(el(cx, cy - 20, 40), CHERRY, sw=4)
+    b.fill(el(cx - 12, cy - 32, 10), "#ffffff", op=0.7)
+    b.curve(f"M{fm(cx)},{fm(cy - 60)} q8,-30 34,-40", c=WOOD_DK, sw=5)
+    b.shape(rr(cx - 60, cy + 110, 120, 44, 20), CREAM, sw=4)
+    b.line([(cx - 16, cy + 142), (cx, cy + 124), (cx + 16, cy + 142)], sw=5)
+    save(b, "card_flap", None)
+    # Under the flap, eight glasses in two rows of four, every cherry whole and large.
     b = Svg(box=(fx0, fy0, fw, fh))
-    b.shape(rr(fx0 + 6, fy0 + 6, fw - 12, fh - 12, 10), "#fffaf2", sw=4)
+    b.shape(rr(fx0 + 6, fy0 + 6, fw - 12, fh - 12, 16), "#fffaf2", sw=5)
     counts = [CU_CHERRIES[btn] for btn in orders("cut")]
+    k = 2.3
     for i, n in enumerate(counts):
-        gx = fx0 + 45 + 46 * (i % 4)
-        gy = fy0 + fh / 2 + (-36 if i < 4 else 44)
-        cherry_glass(b, gx, gy, 1.0, n, 2.8)
-    b.line([(fx0 + 20, fy0 + fh / 2 + 4), (fx0 + fw - 20, fy0 + fh / 2 + 4)], c="#f1d6b8", sw=3)
-    save(b, "card_page", "Roompantry")
-    b = Svg(box=box_of(*CARD_CLOSE))
-    cx, cy = vc(CARD_CLOSE[0])
-    b.shape(el(cx, cy, 30), b.two(CREAM, "#eadcc4", cx - 30, cy - 30, cx + 30, cy + 30, 0.6), sw=4)
-    b.line([(cx - 11, cy - 11), (cx + 11, cy + 11)], c=CHERRY_DK, sw=6)
-    b.line([(cx + 11, cy - 11), (cx - 11, cy + 11)], c=CHERRY_DK, sw=6)
-    save(b, "card_close", "Roompantry")
+        gx = fx0 + fw / 2 + (i % 4 - 1.5) * 122
+        gy = fy0 + fh / 2 + (-92 if i < 4 else 128)
+        cherry_glass(b, gx, gy, k, n, 4)
+    b.line([(fx0 + 30, fy0 + fh / 2 + 16), (fx0 + fw - 30, fy0 + fh / 2 + 16)], c="#f1d6b8", sw=4)
+    save(b, "card_page", None)
     # the kitchen paper, rolled and pulled out with its print
     b = Svg(box=box_of(*PAPER_ROLL))
     px, py = vc(PAPER_ROLL[0])
@@ -549,8 +573,7 @@ def wiring():
     pictures = {
         "pandoor1": "pantry_door_closed", "panlock": "pantry_lock", "unlock3": "pantry_lock_open",
         "pandoor2": "pantry_door_open", "panknob": "pantry_knob", "topantry": "pantry_way_in",
-        "cocktail1": "card_closed", "cocktail2": "card_open", "openlid": "card_flap", "lidpage": "card_page",
-        "closecocktail": "card_close", "kitpaper1": "paper_roll", "kitpaper2": "paper_out",
+        "cocktail1": "card_closed", "kitpaper1": "paper_roll", "kitpaper2": "paper_out",
         "cutdoor1": "cutdoor_closed", "cutdoor2": "cutdoor_open", "cutlock": "cutdoor_lock", "unlock5": "cutdoor_lock_open",
         "geteye": "pantry_eye", "liddoor1": "liddoor_closed", "liddoor2": "liddoor_open", "lidlock": "liddoor_lock",
         "unlock4": "liddoor_lock_open", "getlips": "pantry_lips", "butterlid": "butter_cover",
@@ -560,6 +583,12 @@ def wiring():
     }
     for obj, pic in pictures.items():
         w[obj] = fitted(obj, pic)
+    # the cocktail card's zoom panel: the card, its flap or page, its close control
+    w["cocktail2"] = {"sprite": "panel_dim"}
+    w["cocktailcard"] = {"sprite": "card_open", "size": CARD_OPEN[1]}
+    w["openlid"] = {"sprite": "card_flap", "size": CARD_FLAP[1]}
+    w["lidpage"] = {"sprite": "card_page", "size": CARD_FLAP[1]}
+    w["closecocktail"] = {"sprite": "btn_close", "size": (100, 100)}
     # the butter's cover moves between two places: only its picture and size are set
     w["butterlid"] = {"sprite": "butter_cover", "size": BUTTER_LID[1]}
     w["Roompantrydoor"] = {"sprite": "roompantrydoor"}

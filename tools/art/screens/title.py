@@ -128,6 +128,12 @@ def icon_web():
                   circle(50, 46, 23, "none", stroke=OL, width=3.5)])
 
 
+def link_tag():
+    """The cream tag under each link's badge that carries its name (the text is the scene's)."""
+    return document(132, 36, [rect(3.0, 5.0, 128.0, 30.0, INK, 15, extra=' opacity="0.22"'),
+                              rect(2.0, 2.0, 126.0, 30.0, TITLE_PAPER, 15, stroke=OL, width=2.5)])
+
+
 # --- the loading bar and the cards -------------------------------------------------------------
 
 def pill(x0, x1, y0, y1):
@@ -529,7 +535,7 @@ def title_bg():
 
 
 PICTURES = [title_bg, title_sunbeam, title_logo, btn_newgame, btn_continue, btn_yes, btn_cancel,
-            icon_app, icon_privacy, icon_social, icon_web, loadbar_rim, loading_card, attention_card,
+            icon_app, icon_privacy, icon_social, icon_web, link_tag, loadbar_rim, loading_card, attention_card,
             offline_card, birthday_banner]
 
 

@@ -50,10 +50,15 @@ def top_bar():
     s.path("M0,4 L720,4", stroke="#ffffff", sw=3, op=0.35)
     for x in (24, 696):
         nail(s, x, 46)
-    # A small carved leaf in the middle, between the two buttons at the ends.
+    # A small carved leaf in the middle, between the two buttons at the ends: the way to how
+    # to play, so it wears a question mark on a little cream tag.
     s.path(ellipse(360, 48, 44, 30), fill=TONES["wood_dk"], op=0.55)
     s.path(ellipse(360, 46, 44, 30), fill=TONES["wood_lt"], stroke=OL, sw=3)
-    maple_leaf(s, 360, 47, 0.42, TONES["maple"], TONES["maple_dk"], sw=2.6, rot=-10)
+    maple_leaf(s, 352, 47, 0.42, TONES["maple"], TONES["maple_dk"], sw=2.6, rot=-10)
+    s.path(ellipse(394, 62, 17, 17), fill=INK, op=0.3)
+    s.path(ellipse(392, 60, 17, 17), fill=TONES["cream"], stroke=OL, sw=3)
+    s.path("M385,55 C385,46 399,46 399,54 C399,60 392,60 392,66", stroke=OL, sw=4)
+    s.dot(392, 72, 2.6, OL)
     s.path("M0,117 L720,117", stroke=OL, sw=6)
     s.save_to = "topbar_bg.svg"
     return s

@@ -1,6 +1,9 @@
-"""The bathroom's four close-ups: the eye (two mascaras on a glass tray), the lips (two
-lipsticks on a little shelf), the hand (two polish bottles and a ring in its dish) and the ear
-(the earring card in the jewel box, the ear on a cushion).
+"""The bathroom's four close-ups of the glass shelf over the tub, group by group as the
+bathroom shows them: the eye (two mascaras and the compact between them), the lips (two
+lipsticks), the hand (two polish bottles and a ring in its dish) and the ear (the earring card
+in the jewel box, and the ear lying beside it). Each shows what the bathroom has around the
+shelf: the tiles and the coral trim above, the tub's rim and foam below. The lipsticks and
+bottles that a tap lifts stand on little glass ledges there.
 
 The elevator's call order is hidden here, one step in each close-up, each a sticker with the
 step's numeral and the call button it means (puzzle data "PressOrders"): step 1 on the tissue
@@ -26,10 +29,25 @@ def step_of(n):
     return n, call_order()[n - 1]
 
 
-def closeup_wall(s, counter_y, tile_y=170):
+TUB_BELOW = 210                     # the tub's rim under the shelf, as the bathroom has it
+
+
+def closeup_wall(s, shelf_y, o, tile_y=170):
+    """The wall behind the shelf, the long glass shelf with its top at shelf_y, and the tub's
+    rim with its foam under it."""
     paint_wall(s, 0, 0, W, tile_y, k=1.6)
-    wall_tiles(s, 0, tile_y, W, counter_y - 14, 92, k=1.6)
-    counter(s, counter_y, k=1.3)
+    wall_tiles(s, 0, tile_y, W, H + 10, 92, k=1.6)
+    tub(s, 360, shelf_y + TUB_BELOW + 170 * 2.0, 2.0, o)
+    glass_shelf(s, -30, shelf_y, W + 60, o)
+
+
+def glass_ledge(s, cx, y, w, o):
+    """A little glass ledge on one coral bracket, its top at y, for a thing lifted off the shelf."""
+    s.shape(f"M{fm(cx - 8)},{fm(y + 12)} L{fm(cx + 8)},{fm(y + 12)} L{fm(cx + 8)},{fm(y + 46)} Q{fm(cx)},{fm(y + 32)} {fm(cx - 8)},{fm(y + 20)} Z",
+            s.two(CORAL, CORAL_DK, cx - 8, 0, cx + 8, 0, 0.5), sw=o * 0.8)
+    s.fill(rr(cx - w / 2 + 8, y + 12, w, 10, 4), SHADOW, op=0.14)
+    s.shape(rr(cx - w / 2, y, w, 14, 5), s.two(GLASS_LT, GLASS, 0, y, 0, y + 14, 0.55), sw=o)
+    s.line([(cx - w / 2 + 8, y + 4), (cx + w / 2 - 8, y + 4)], c="#ffffff", sw=o * 0.7, op=0.9)
 
 
 def glass_shelf(s, x0, y, w, o):
@@ -75,33 +93,6 @@ def compact(s, cx, by, k, o):
     s.end()
 
 
-def brush_cup(s, cx, by, k, o):
-    """A coral cup of make-up brushes on the counter."""
-    at(s, cx, by, k)
-    o = o / k
-    for dx, top, rot, tip in ((-14, -170, -10, PINK), (10, -186, 8, PEARL_DK), (0, -150, 0, LILAC_T)):
-        s.g(f"rotate({rot} {dx} -60)")
-        s.shape(rr(dx - 6, top + 40, 12, 120, 5), WOOD, sw=o * 0.8)
-        s.shape(rr(dx - 8, top + 28, 16, 18, 3), GOLD, sw=o * 0.7)
-        s.shape(f"M{fm(dx - 8)},{fm(top + 30)} Q{fm(dx - 12)},{fm(top)} {fm(dx)},{fm(top - 8)} Q{fm(dx + 12)},{fm(top)} {fm(dx + 8)},{fm(top + 30)} Z",
-                tip, sw=o * 0.8)
-        s.end()
-    s.fill(el(10, -2, 44, 7), SHADOW, op=0.2)
-    s.shape("M-36,-86 L36,-86 L30,0 L-30,0 Z", s.two(CORAL, CORAL_DK, -36, 0, 36, 0, 0.6), sw=o)
-    s.line([(-34, -70), (34, -70)], c=CORAL_LT, sw=o * 0.9)
-    s.end()
-
-
-def shadow_palette(s, cx, by, k, o):
-    """An eye-shadow palette leaning on the wall: six pans of colour in a pearl case."""
-    at(s, cx, by, k)
-    o = o / k
-    s.shape(rr(-48, -118, 96, 118, 12), s.two(PEARL, PEARL_DK, -48, -118, 48, 0, 0.66), sw=o)
-    for i, c in enumerate((PINK, CORAL_LT, GOLD, LILAC_T, GLASS, PLUM)):
-        s.shape(el(-20 + (i % 2) * 40, -92 + (i // 2) * 34, 14), c, sw=o * 0.7)
-    s.end()
-
-
 def mascara_at(s, n, o, turned=False):
     colour, dark = MAS_COLOURS[n]
     if not turned:
@@ -124,11 +115,9 @@ def mascara_at(s, n, o, turned=False):
 def eye_closeup():
     o = 4.5
     s = Svg()
-    closeup_wall(s, 610)
+    closeup_wall(s, TRAY_Y + 22, o)
     eye_tray(s, o)
     compact(s, 360, TRAY_Y + 2, 0.9, o)
-    shadow_palette(s, 66, 600, 0.9, o)
-    brush_cup(s, 652, 600, 0.9, o)
     save(s, "roomeye", "Roomeye")
     for n, name in ((1, "mas1"), (3, "mas3")):
         m = box_sprite(mas_box(n))
@@ -142,6 +131,9 @@ def eye_closeup():
 # --- the lips: two lipsticks on their shelf, the tissue behind the red one ---------------------------
 
 LIP_SHELF = 376.3                   # the shelf's top, where both lipsticks stand
+# How far a tap lifts each lipstick and bottle (the game's two places for it), so that its
+# ledge is where it then stands.
+LIFT = {"stick1": 342 - 183.7, "stick2": 348 - 176.7, "polish1": 225 - 108.5, "polish2": 225 - 108.5}
 STICK = {1: (347.2, 200, 56, LIP_RED, LIP_RED_DK), 2: (228.2, 190, 46, LIP_PINK, LIP_PINK_DK)}
 STICK_BOX = {1: sbox((-12.8, 183.7), (124, 200)), 2: sbox((-131.8, 176.7), (104, 200))}
 
@@ -161,21 +153,16 @@ def tissue_with_kiss(s, cx, o):
 def lips_closeup():
     o = 4.5
     s = Svg()
-    closeup_wall(s, 660)
+    paint_wall(s, 0, 0, W, 170, k=1.6)
+    wall_tiles(s, 0, 170, W, H + 10, 92, k=1.6)
     tissue_with_kiss(s, STICK[1][0], o)
     # behind the pink one: only a heart drawn on the tile
     s.shape(heart_path(STICK[2][0], LIP_SHELF - 56, 22), CORAL_LT, sw=o * 0.7)
-    glass_shelf(s, 118, LIP_SHELF, 344, o)
-    # a box of tissues and a lip gloss on the counter
-    s.shape(rr(498, 560, 160, 90, 12), s.two(PEARL, PEARL_DK, 498, 560, 658, 650, 0.65), sw=o)
-    s.shape(rr(540, 548, 76, 16, 6), dk(PEARL_DK, 0.2), sw=o * 0.7)
-    s.shape("M552,552 Q566,506 578,528 Q592,500 604,552 Z", "#fffaf2", sw=o * 0.7)
-    for x in (520, 578, 636):
-        s.shape(heart_path(x, 606, 10), CORAL_LT, sw=o * 0.5)
-    s.g("rotate(-8 260 640)")
-    s.shape(rr(170, 628, 170, 26, 12), s.two(PINK, PINK_DK, 170, 628, 340, 654, 0.6), sw=o)
-    s.shape(rr(300, 624, 60, 34, 10), GOLD, sw=o)
-    s.end()
+    tub(s, 360, LIP_SHELF + TUB_BELOW + 170 * 2.0, 2.0, o)
+    glass_shelf(s, -30, LIP_SHELF, W + 60, o)
+    # the ledges a lifted lipstick stands on
+    for n in (1, 2):
+        glass_ledge(s, STICK[n][0], LIP_SHELF - LIFT[f"stick{n}"], 110, o)
     save(s, "roomlips", "Roomlips")
     for n in (1, 2):
         x, tall, half, c, d = STICK[n]
@@ -189,8 +176,8 @@ def lips_closeup():
 HAND_SHELF = 421.5
 POLISH = {1: (389, 58, CORAL, CORAL_DK), 2: (513, 50, LILAC_T, LILAC_T_DK)}
 POLISH_BOX = {1: sbox((29, 108.5), (124, 140)), 2: sbox((153, 108.5), (112, 140))}
-RING_C = (180, 572)
-RING_BOX = sbox((-180, -120), (120, 130))
+RING_C = (180, 359)                 # the ring in its dish on the shelf, beside the bottles
+RING_BOX = sbox((-180, 101), (120, 130))
 
 
 def ring_dish(s, cx, y, k, o):
@@ -206,22 +193,20 @@ def ring_dish(s, cx, y, k, o):
 def hand_closeup():
     o = 4.5
     s = Svg()
-    closeup_wall(s, 660)
+    paint_wall(s, 0, 0, W, 170, k=1.6)
+    wall_tiles(s, 0, 170, W, H + 10, 92, k=1.6)
     # behind the coral bottle: the order's second step; behind the lilac one: bubbles
     step, dots = step_of(2)
     clue_sticker(s, POLISH[1][0], HAND_SHELF - 44, 24, step, dots, o)
     x2 = POLISH[2][0]
     for dx, dy, r in ((-22, -30, 12), (16, -54, 9), (10, -20, 7)):
         s.path(el(x2 + dx, HAND_SHELF + dy, r), stroke=GLASS_DK, sw=o * 0.7)
-    glass_shelf(s, 272, HAND_SHELF, 356, o)
-    ring_dish(s, RING_C[0], 634, 1.0, o)
-    # a nail file and a pot of hand cream on the counter
-    s.g("rotate(-6 420 640)")
-    s.shape(rr(330, 628, 190, 18, 9), s.two(CORAL_LT, CORAL, 330, 628, 520, 646, 0.6), sw=o)
-    s.end()
-    s.shape(rr(560, 580, 96, 70, 14), s.two(PEARL, PEARL_DK, 560, 580, 656, 650, 0.62), sw=o)
-    s.shape(rr(554, 566, 108, 24, 8), s.two(GLASS, GLASS_DK, 554, 566, 662, 590, 0.6), sw=o)
-    s.shape(heart_path(608, 618, 12), CORAL_LT, sw=o * 0.5)
+    tub(s, 360, HAND_SHELF + TUB_BELOW + 170 * 2.0, 2.0, o)
+    glass_shelf(s, -30, HAND_SHELF, W + 60, o)
+    # the one ledge both bottles are lifted onto
+    x1 = POLISH[1][0]
+    glass_ledge(s, (x1 + x2) / 2, HAND_SHELF - LIFT["polish1"], x2 - x1 + 130, o)
+    ring_dish(s, RING_C[0], HAND_SHELF - 2, 1.0, o)
     save(s, "roomhand", "Roomhand")
     for n in (1, 2):
         x, half, c, d = POLISH[n]
@@ -234,12 +219,14 @@ def hand_closeup():
         save(m, name, "Roomhand")
 
 
-# --- the ear: the earring card in the jewel box, the ear on its cushion ------------------------------
+# --- the ear: the earring card in the jewel box, the ear lying beside it --------------------------------
 
 CARD_C, CARD_K = (260, 400), 1.15
 CARD_BOX = sbox((-100, 60), (150, 156))
-EAR_BOX = sbox((180, 20), (150, 176))
+EAR_BOX = sbox((180, -30), (150, 176))      # the ear lying on the shelf, beside the box
+
 BOX_Y = 476                         # the jewel box's open top
+EAR_SHELF = BOX_Y + 86              # the shelf under the jewel box
 
 
 def jewel_box(s, x0, w, y, k, o, lid=True):
@@ -257,19 +244,10 @@ def jewel_box(s, x0, w, y, k, o, lid=True):
     s.shape(rr(x0 + w / 2 - 14 * k, y + 4 * k, 28 * k, 22 * k, 5 * k), GOLD, sw=o * 0.7)
 
 
-def cushion(s, cx, y, w, o):
-    s.fill(el(cx + 12, y + 18, w * 0.52, 12), SHADOW, op=0.16)
-    s.shape(f"M{fm(cx - w / 2)},{fm(y)} Q{fm(cx - w / 2)},{fm(y - 34)} {fm(cx)},{fm(y - 34)} Q{fm(cx + w / 2)},{fm(y - 34)} {fm(cx + w / 2)},{fm(y)} "
-            f"Q{fm(cx + w / 2)},{fm(y + 22)} {fm(cx)},{fm(y + 22)} Q{fm(cx - w / 2)},{fm(y + 22)} {fm(cx - w / 2)},{fm(y)} Z",
-            s.two(GLASS, GLASS_DK, cx - w / 2, y - 34, cx + w / 2, y + 22, 0.6), sw=o)
-    for dx in (-w * 0.25, w * 0.25):
-        s.fill(el(cx + dx, y - 4, 4), GLASS_DK)
-
-
 def ear_closeup():
     o = 4.5
     s = Svg()
-    closeup_wall(s, 590)
+    closeup_wall(s, EAR_SHELF, o)
     jewel_box(s, 100, 320, BOX_Y, 1.0, o)
     # a string of pearls hanging over the box's front
     for i in range(15):
@@ -278,7 +256,6 @@ def ear_closeup():
         y = BOX_Y + 4 + 70 * a * (1 - a) * 2.2
         s.shape(el(x, y, 7), PEARL, sw=o * 0.55)
         s.fill(el(x - 2, y - 2, 2), "#ffffff")
-    cushion(s, 540, 540, 190, o)
     save(s, "roomear", "Roomear")
     m = box_sprite(CARD_BOX)
     earring_card(m, CARD_C[0], CARD_C[1], CARD_K, o)
@@ -291,7 +268,7 @@ def ear_closeup():
     earring_card(m, CARD_C[0], CARD_C[1], CARD_K, o, back=back)
     save(m, "pi2", "Roomear")
     m = box_sprite(EAR_BOX)
-    item_picture(m, "ear", 540, 446, 160, o=o)
+    item_picture(m, "ear", 540, 496, 160, o=o)
     save(m, "ear_lying", "Roomear")
 
 
