@@ -90,6 +90,8 @@ public:
     bool autosavePosition = false;  // ... and its local position
     bool blockout = false;          // drawn with placeholder shapes until its art arrives
     bool view = false;              // a full-screen view of a place (Room...), for QA tools
+    bool ending = false;            // the view the game ends on: it needs no way out
+    bool wayBackLater = false;      // an unfinished view whose way out comes with its area
 
 private:
     void propagateActive(bool nowActive);

@@ -148,7 +148,7 @@ private:
         const char* key;
         void (TreeBuilder::*read)(const json::Node&, SceneObject&);
     };
-    static constexpr std::size_t kKeys = 9;  // the rules in kObjectKeys, every one given
+    static constexpr std::size_t kKeys = 11;  // the rules in kObjectKeys, every one given
     static const KeyRule kObjectKeys[kKeys];
     // An object entry's value of each key, in the order of kObjectKeys ("name" first).
     using Given = std::array<const json::Node*, kKeys>;
@@ -172,6 +172,8 @@ private:
     void readAutosave(const json::Node& v, SceneObject& o);
     void readBlockout(const json::Node& v, SceneObject& o) { readBool(v, "blockout", o.blockout); }
     void readView(const json::Node& v, SceneObject& o) { readBool(v, "view", o.view); }
+    void readEnding(const json::Node& v, SceneObject& o) { readBool(v, "ending", o.ending); }
+    void readWayBackLater(const json::Node& v, SceneObject& o) { readBool(v, "wayBackLater", o.wayBackLater); }
     void readComponents(const json::Node& v, SceneObject& o);
     void readChildren(const json::Node& v, SceneObject& o);
 
@@ -189,7 +191,8 @@ const TreeBuilder::KeyRule TreeBuilder::kObjectKeys[kKeys] = {
     {"name", &TreeBuilder::ignore},         {"active", &TreeBuilder::readActive},
     {"pos", &TreeBuilder::readPos},         {"size", &TreeBuilder::readSize},
     {"autosave", &TreeBuilder::readAutosave}, {"blockout", &TreeBuilder::readBlockout},
-    {"view", &TreeBuilder::readView},       {"components", &TreeBuilder::readComponents},
+    {"view", &TreeBuilder::readView},       {"ending", &TreeBuilder::readEnding},
+    {"wayBackLater", &TreeBuilder::readWayBackLater}, {"components", &TreeBuilder::readComponents},
     {"children", &TreeBuilder::readChildren},
 };
 

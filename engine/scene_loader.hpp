@@ -20,6 +20,8 @@
 //     "autosave": true,           // the auto-save covers its active state; "position": also its position
 //     "blockout": true,           // still drawn with placeholder shapes
 //     "view": true,               // a full-screen view of a place (the harness's goto)
+//     "ending": true,             // the view the game ends on, the one view with no way out
+//     "wayBackLater": true,       // a blockout view whose way out its area still has to build
 //     "components": [ { "type": "Image", "sprite": "art/room1.svg" }, ... ],
 //     "children": [ OBJECT, ... ]
 //   }

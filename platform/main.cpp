@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/game_app.hpp"
+#include "platform/headless/dead_ends.hpp"
 #include "platform/headless/headless_app.hpp"
 #include "platform/options.hpp"
 #include "platform/sdl/sdl_app.hpp"
@@ -44,7 +45,10 @@ int main(int argc, char** argv) {
     switch (options->mode) {
     case Mode::Help: std::cout << platform::usage(); return 0;
     case Mode::Version: std::cout << "maple-attic " << MAPLE_VERSION << "\n"; return 0;
-    case Mode::CheckScenes: return platform::runCheckScenes(*options);
+    case Mode::CheckScenes:
+        // The dead ends are looked for only in scenes that bind and resolve.
+        if (int problems = platform::runCheckScenes(*options)) return problems;
+        return platform::runDeadEndCheck(*options);
     case Mode::ListHandlers: return platform::runListHandlers();
     case Mode::Headless: return platform::runHeadless(*options);
     case Mode::Screenshot: return screenshot(*options);

@@ -326,7 +326,8 @@ std::string usage() {
            "                             first line that does not hold\n"
            "  --screenshot FILE.png|FILE.jpg [--script FILE] [--size WxH] [--scale S]\n"
            "                        render the frame after the script without a display\n"
-           "  --check-scenes        check that every scene binds and resolves; exit 1 on a problem\n"
+           "  --check-scenes        check that every scene binds and resolves and that no view is a\n"
+           "                        dead end; exit 1 on a problem\n"
            "  --list-handlers       print every bound handler by component\n"
            "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n";

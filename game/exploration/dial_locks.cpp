@@ -11,6 +11,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/exploration/dial_lock_targets.hpp"
 #include "game/exploration/dial_locks.hpp"
+#include "game/exploration/puzzle_data.hpp"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ struct GameManager::DialLock {
     std::vector<engine::SceneObject*> GameManager::*objects;
     std::vector<engine::Sprite> GameManager::*pictures;
     int values;  // pictures per dial
-    std::array<const char*, 2> gate;  // keys that must all exist before it can open
+    PuzzleGate gate;  // keys that must all exist before it can open
     engine::SceneObject* GameManager::*opened;
     engine::SceneObject* GameManager::*lockObject;
     void (*afterOpening)(GameManager&);  // the lock's own steps after the common ones
@@ -127,8 +128,7 @@ void GameManager::checkDial(const DialLock& lock, int dial, int step) {
     (this->*lock.objects)[dial]->get<engine::Image>()->sprite = (this->*lock.pictures)[value];
 
     // Before its gate the lock turns but never opens, even on the target.
-    for (const char* key : lock.gate)
-        if (key && !has(key)) return;
+    if (!gateOpen(*this, lock.gate)) return;
     const std::vector<int>& target = Puzzles->get<DialLockTargets>()->target(lock.name);
     if (!std::ranges::equal(values, target)) return;
 

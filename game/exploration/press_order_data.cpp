@@ -1,114 +1,140 @@
 #include "game/exploration/press_order_data.hpp"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 
 namespace game {
 namespace {
 
 namespace json = engine::json;
 
-std::string joined(const std::vector<std::string_view>& names) {
-    std::string out;
-    for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
-    return out;
+const PuzzleKind kPressOrders{.field = "orders",
+                              .puzzle = "press-order lock",
+                              .entry = "order",
+                              .unit = "presses, one per step",
+                              .list = "a list of button names",
+                              .item = "[buttons]",
+                              .byName = true};
+
+// What a lock remembers between presses: the presses matched, whether its gate keys exist
+// and whether it has been solved.
+struct LockState {
+    std::size_t matched = 0;
+    bool gate = false;
+    bool solved = false;
+    auto operator<=>(const LockState&) const = default;
+};
+
+constexpr int kGateOpens = -1;  // in a list of moves: the gate's keys are found
+
+struct Press {
+    LockState next;
+    bool opens = false;
+};
+
+Press pressOnce(const std::vector<int>& order, const PressVariant& variant, LockState s, int button) {
+    bool barred = s.solved && variant.restartBarredOnceSolved;
+    switch (pressStep(variant, order, s.matched, button, s.gate, barred)) {
+    case PressStep::Nothing: return {s};
+    case PressStep::Advance:
+        ++s.matched;
+        if (s.matched < order.size()) return {s};
+        s.solved = true;
+        return {s, true};
+    case PressStep::Restart: s.matched = 1; return {s};
+    case PressStep::Clear: s.matched = 0; return {s};
+    }
+    return {s};
 }
 
-std::string lockNames(const std::vector<PressOrderShape>& locks) {
-    std::vector<std::string_view> names;
-    for (const PressOrderShape& s : locks) names.push_back(s.name);
-    return names.empty() ? "(none yet)" : joined(names);
+// Every state stray presses can leave the lock in, each with the shortest moves that lead
+// there: presses, and the gate's keys found at any moment.
+std::map<LockState, std::vector<int>> reachableStates(const std::vector<int>& order, const PressOrderShape& lock) {
+    std::map<LockState, std::vector<int>> seen;
+    std::deque<LockState> todo;
+    auto reach = [&](LockState s, std::vector<int> moves) {
+        if (seen.emplace(s, std::move(moves)).second) todo.push_back(s);
+    };
+    reach({.gate = !lock.variant.gated}, {});
+    while (!todo.empty()) {
+        LockState s = todo.front();
+        todo.pop_front();
+        std::vector<int> moves = seen.at(s);
+        moves.push_back(kGateOpens);
+        if (!s.gate) reach({s.matched, true, s.solved}, moves);
+        for (int button = 0; button < static_cast<int>(lock.buttons.size()); ++button) {
+            moves.back() = button;
+            reach(pressOnce(order, lock.variant, s, button).next, moves);
+        }
+    }
+    return seen;
 }
 
-// The place of a button in its lock's list, or -1.
-int buttonIndex(const PressOrderShape& lock, const json::Node& e) {
-    if (!e.isString()) return -1;
-    auto it = std::ranges::find(lock.buttons, std::string_view(e.string));
-    return it == lock.buttons.end() ? -1 : static_cast<int>(it - lock.buttons.begin());
-}
-
-// When the first button is used only once, a right attempt always completes: its first
-// press starts the order at step one whatever came before. When it comes back, that first
-// press can count as a later step instead (after a stray press of the button, or of the
-// order's beginning), and the right attempt then fails.
-bool firstButtonReturns(const json::Node& v, const std::vector<int>& order, const std::string& lock,
-                        engine::BindContext& ctx) {
-    for (std::size_t k = 1; k < order.size(); ++k) {
-        if (order[k] != order[0]) continue;
-        ctx.error(v.array[k].line, "the order of press-order lock '" + lock + "' comes back to its first button '" +
-                                       std::string(v.array[0].string) + "' at press " + std::to_string(k + 1) +
-                                       "; the restart rule cannot accept such an order: start it with a button "
-                                       "it does not use again");
-        return true;
+bool oneAttemptOpens(const std::vector<int>& order, const PressVariant& variant, LockState s) {
+    for (int button : order) {
+        Press p = pressOnce(order, variant, s, button);
+        if (p.opens) return true;
+        s = p.next;
     }
     return false;
 }
 
-// One lock's entry: a list of its button names, one per step.
-bool readOrder(const json::Node& v, const PressOrderShape& shape, std::vector<int>& out, engine::BindContext& ctx) {
-    std::string lock(shape.name);
-    if (!v.isArray()) {
-        ctx.error(v.line, "the order of press-order lock '" + lock + "' needs a list of button names, not " +
-                              v.kindName());
-        return false;
+std::string said(const std::vector<int>& moves, const PressOrderShape& lock) {
+    if (moves.empty()) return "from the start";
+    std::string out = "after";
+    for (int m : moves) out += m == kGateOpens ? std::string(" [its gate opens]") : " " + std::string(lock.buttons[m]);
+    return out;
+}
+
+// The longest run of one button: its place and its length.
+std::pair<int, std::size_t> longestRun(const std::vector<int>& order) {
+    std::pair<int, std::size_t> best{order.front(), 0};
+    std::size_t run = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        run = k > 0 && order[k] == order[k - 1] ? run + 1 : 1;
+        if (run > best.second) best = {order[k], run};
     }
-    if (static_cast<int>(v.array.size()) != shape.steps) {
-        ctx.error(v.line, "the order of press-order lock '" + lock + "' needs " + std::to_string(shape.steps) +
-                              " presses, one per step, not " + std::to_string(v.array.size()));
-        return false;
-    }
-    bool ok = true;
-    for (const json::Node& e : v.array) {
-        int index = buttonIndex(shape, e);
-        if (index < 0) {
-            ctx.error(e.line, "press-order lock '" + lock + "' has the buttons " + joined(shape.buttons) +
-                                  "; its order cannot hold " +
-                                  (e.isString() ? "'" + std::string(e.string) + "'" : std::string(e.kindName())));
-            ok = false;
-        }
-        out.push_back(index);
-    }
-    return ok && !firstButtonReturns(v, out, lock, ctx);
+    return best;
 }
 
 }  // namespace
 
+std::string unfairness(const std::vector<int>& order, const PressOrderShape& lock) {
+    for (const auto& [state, moves] : reachableStates(order, lock)) {
+        if (!state.gate || (state.solved && lock.variant.restartBarredOnceSolved)) continue;
+        if (!oneAttemptOpens(order, lock.variant, state))
+            return "can be missed: " + said(moves, lock) +
+                   ", the whole order pressed once does not open the lock; choose an order that one right attempt "
+                   "opens from every state stray presses leave";
+    }
+    auto [button, run] = longestRun(order);
+    if (run * 2 > order.size())
+        return "can be found without its clue: it presses '" + std::string(lock.buttons[button]) + "' " +
+               std::to_string(run) + " times in a row of its " + std::to_string(order.size()) +
+               " presses; mix the buttons so that none runs longer than half the order";
+    return "";
+}
+
 PressOrderMap readPressOrders(const json::Node* v, const std::vector<PressOrderShape>& locks,
                               engine::BindContext& ctx) {
-    PressOrderMap orders;
-    if (!v || !v->isObject()) {
-        ctx.error(v ? v->line : ctx.componentLine(),
-                  "field 'orders' needs { \"LOCK\": [buttons], ... } for the press-order locks " + lockNames(locks));
-        return orders;
+    std::vector<PuzzleShape> puzzles;
+    for (const PressOrderShape& lock : locks) {
+        std::string buttons;
+        for (std::string_view b : lock.buttons) buttons += (buttons.empty() ? "" : ", ") + std::string(b);
+        puzzles.push_back({.name = lock.name,
+                           .length = lock.steps,
+                           .values = "the buttons " + buttons,
+                           .read = [&lock](const json::Node& e) { return buttonNamed(e, lock.buttons); },
+                           .serves = [&lock](const std::vector<int>& order) { return unfairness(order, lock); }});
     }
-    for (const auto& [name, value] : v->members) {
-        auto shape = std::ranges::find(locks, std::string_view(name), &PressOrderShape::name);
-        if (shape == locks.end()) {
-            ctx.error(value.line, "no press-order lock named '" + std::string(name) + "'; the press-order locks are " +
-                                      lockNames(locks));
-            continue;
-        }
-        std::vector<int> order;
-        if (readOrder(value, *shape, order, ctx)) orders.insert_or_assign(std::string(name), std::move(order));
-    }
-    for (const PressOrderShape& s : locks)
-        if (!v->find(s.name)) ctx.error(v->line, "no order for press-order lock '" + std::string(s.name) + "'");
-    return orders;
+    return readPuzzleEntries(v, kPressOrders, puzzles, ctx);
 }
 
 void PressOrders::describe(engine::Describe<PressOrders>& d) {
     d.custom("orders", [](PressOrders& p, const json::Node* v, engine::BindContext& ctx) {
-        p.orders_ = readPressOrders(v, pressOrderShapes(), ctx);
+        p.setEntries(readPressOrders(v, pressOrderShapes(), ctx));
     });
-}
-
-const std::vector<int>& PressOrders::order(std::string_view lock) const {
-    static const std::vector<int> none;
-    auto it = orders_.find(lock);
-    return it == orders_.end() ? none : it->second;
-}
-
-void PressOrders::setOrder(std::string_view lock, std::vector<int> buttons) {
-    orders_.insert_or_assign(std::string(lock), std::move(buttons));
 }
 
 }  // namespace game

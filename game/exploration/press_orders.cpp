@@ -71,11 +71,25 @@ const GameManager::PressOrder GameManager::PressOrder::elevator{
 // Each area adds its locks here as it is built, with their orders in the puzzle data.
 const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{&lights, &pancabi, &cut, &elevator};
 
+PressVariant GameManager::PressOrder::variant() const {
+    return {.gated = gate[0] || gate[1], .beforeGate = beforeGate, .restartBarredOnceSolved = restartBarredBy != nullptr};
+}
+
+PressStep pressStep(const PressVariant& variant, const std::vector<int>& order, std::size_t matched, int button,
+                    bool gate, bool barred) {
+    bool first = button == order.front();
+    if (!gate && variant.beforeGate == PressBeforeGate::DoesNothing) return first ? PressStep::Nothing : PressStep::Clear;
+    if (gate && matched < order.size() && order[matched] == button) return PressStep::Advance;
+    if (first && !barred) return PressStep::Restart;
+    return PressStep::Clear;
+}
+
 const std::vector<PressOrderShape>& pressOrderShapes() {
     static const std::vector<PressOrderShape> shapes = [] {
         std::vector<PressOrderShape> out;
         for (const GameManager::PressOrder* lock : GameManager::PressOrder::all)
-            out.push_back({lock->name, {lock->buttons.begin(), lock->buttons.end()}, static_cast<int>(lock->steps.size())});
+            out.push_back({lock->name, {lock->buttons.begin(), lock->buttons.end()}, static_cast<int>(lock->steps.size()),
+                           lock->variant()});
         return out;
     }();
     return shapes;
@@ -103,12 +117,6 @@ void restartSteps(GameManager& g, const PressOrder& lock) {
     engine::logInfo(lock.restartLine);
 }
 
-bool gateOpen(const GameManager& g, const PressOrder& lock) {
-    for (const char* key : lock.gate)
-        if (key && !g.has(key)) return false;
-    return true;
-}
-
 // Only the flag of the step just matched is set: a flag further on that is already true
 // (a solved lock after a restart) stays as it is and stops the order short of it.
 void advance(GameManager& g, const PressOrder& lock, std::size_t matched) {
@@ -129,19 +137,14 @@ void advance(GameManager& g, const PressOrder& lock, std::size_t matched) {
 
 void GameManager::press(const PressOrder& lock, int button) {
     const std::vector<int>& order = Puzzles->get<PressOrders>()->order(lock.name);
-    bool gate = gateOpen(*this, lock);
-    bool first = button == order.front();
-    if (!gate && lock.beforeGate == PressOrder::BeforeGate::DoesNothing) {
-        if (!first) clearSteps(*this, lock);
-        return;
-    }
+    bool barred = lock.restartBarredBy && has(lock.restartBarredBy);
     std::size_t matched = matchedSteps(*this, lock);
-    if (gate && matched < order.size() && order[matched] == button)
-        advance(*this, lock, matched);
-    else if (first && !(lock.restartBarredBy && has(lock.restartBarredBy)))
-        restartSteps(*this, lock);
-    else
-        clearSteps(*this, lock);
+    switch (pressStep(lock.variant(), order, matched, button, gateOpen(*this, lock.gate), barred)) {
+    case PressStep::Nothing: return;
+    case PressStep::Advance: advance(*this, lock, matched); return;
+    case PressStep::Restart: restartSteps(*this, lock); return;
+    case PressStep::Clear: clearSteps(*this, lock); return;
+    }
 }
 
 }  // namespace game

@@ -21,10 +21,9 @@
 //      with `static const PressOrder cut;` declared in the struct below and &cut added to
 //      `all`, so that the puzzle data must give its order.
 //   2. Its order goes in scenes/MAPLEATTIC/22_puzzles.json under "PressOrders", by button
-//      name: "cut": ["CU2", "CU1", ...], one per step (and a row in docs/puzzles.md). An
-//      order whose first button comes back later in it is refused at load: after a few
-//      stray presses the first press of a right attempt could count as a later step, and
-//      the attempt would then fail.
+//      name: "cut": ["CU2", "CU1", ...], one per step (and a row in docs/puzzles.md). The
+//      scene refuses, at load, an order that a player could miss or could find without its
+//      clue (press_order_data.hpp says which).
 //   3. Each button's handler makes one call, after its own sound or animation:
 //        void GameManager::PushCU2() { press(PressOrder::cut, 1); play(Click); }
 //      passing the button's place in `.buttons` (from 0).
@@ -41,17 +40,43 @@
 #include <vector>
 
 #include "game/core/game_manager.hpp"
+#include "game/exploration/puzzle_data.hpp"
 
 namespace game {
 
+// Before its gate, a press of the order's first button still restarts the order (the pantry
+// cabinet) or does nothing at all (the kitchen lights).
+enum class PressBeforeGate { Restarts, DoesNothing };
+
+// How a lock's presses count, beside its order: the variant of the rule it follows.
+struct PressVariant {
+    bool gated = false;
+    PressBeforeGate beforeGate = PressBeforeGate::Restarts;
+    bool restartBarredOnceSolved = false;  // the lock's completion bars the first button's restart
+};
+
+// What one press does to the number of presses matched so far.
+enum class PressStep {
+    Nothing,  // before the gate, the first button of a lock that waits quietly
+    Advance,  // the button the order expects next: one more matched
+    Restart,  // the order's first button out of turn: one matched, this press
+    Clear,    // any other button: none matched
+};
+
+// The one rule of every press-order lock. `matched` counts the presses matched so far (the
+// flags set from the first one on); `gate`: the gate keys all exist; `barred`: the first
+// button's restart is barred (the lock is solved and says so).
+PressStep pressStep(const PressVariant& variant, const std::vector<int>& order, std::size_t matched, int button,
+                    bool gate, bool barred);
+
 struct GameManager::PressOrder {
-    enum class BeforeGate { Restarts, DoesNothing };
+    using BeforeGate = PressBeforeGate;
     enum class OpeningLine { BeforeOpening, AfterOpening };
 
     const char* name;                        // its order's name in the puzzle data
     std::vector<const char*> buttons;        // the buttons' names in the data; handlers pass the index
     std::vector<bool GameManager::*> steps;  // one flag per press of the order
-    std::array<const char*, 2> gate{};       // keys that must all exist before the order advances
+    PuzzleGate gate{};                       // keys that must all exist before the order advances
     BeforeGate beforeGate = BeforeGate::Restarts;
     const char* restartLine = nullptr;      // logged when the first button restarts the order
     const char* restartBarredBy = nullptr;  // once this key exists the first button clears instead
@@ -65,13 +90,17 @@ struct GameManager::PressOrder {
 
     // Every press-order lock of the house; the puzzle data gives an order for each.
     static const std::vector<const PressOrder*> all;
+
+    PressVariant variant() const;
 };
 
-// A press-order lock as the puzzle data sees it: a name, its buttons and its number of steps.
+// A press-order lock as the puzzle data sees it: a name, its buttons, its number of steps and
+// the variant of the rule it follows.
 struct PressOrderShape {
     std::string_view name;
     std::vector<std::string_view> buttons;
     int steps = 0;
+    PressVariant variant{};
 };
 
 const std::vector<PressOrderShape>& pressOrderShapes();

@@ -14,33 +14,10 @@
 #include "platform/headless/restart_check.hpp"
 #include "platform/headless/run_script.hpp"
 #include "platform/headless/script_runner.hpp"
+#include "platform/headless/temp_save_dir.hpp"
 
 namespace platform {
 namespace {
-
-// A save folder of the run's own, so that no run sees another's progress; removed at the end.
-class TempSaveDir {
-public:
-    TempSaveDir() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/maple-attic-save-XXXXXX";
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
-        else error_ = "cannot make a save folder from " + pattern + ": " + std::strerror(errno);
-    }
-    ~TempSaveDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempSaveDir(const TempSaveDir&) = delete;
-    TempSaveDir& operator=(const TempSaveDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    const std::string& error() const { return error_; }
-
-private:
-    std::filesystem::path path_;
-    std::string error_;
-};
 
 // A script is a test's steps: the walkthrough of the whole house is tens of kilobytes. A
 // file of megabytes is not a script, and its lines, kept to be run, would cost many times

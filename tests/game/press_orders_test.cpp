@@ -4,7 +4,9 @@
 // fixture locks borrow four of the cut door's step flags in the shipped game scene.
 #include "game/exploration/press_orders.hpp"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log.hpp"
@@ -164,8 +166,7 @@ TEST_F(PressOrderTest, EachVariantFollowsItsRule) {
 
 namespace {
 
-// Whatever stray presses came before, the right order opens, because the order's first
-// button is not used again in it.
+// Whatever stray presses came before, the right order opens: A B C C is fair.
 TEST_F(PressOrderTest, TheRightOrderOpensAfterAnyStrayPresses) {
     freshHouse();
     for (const char* start : {"0000", "1000", "1100", "1110", "1111"}) {
@@ -177,9 +178,9 @@ TEST_F(PressOrderTest, TheRightOrderOpensAfterAnyStrayPresses) {
     }
 }
 
-// Why the puzzle data refuses an order that uses its first button again: A A B C, after a
-// stray A, takes the right attempt's first A as step two and loses the attempt.
-TEST_F(PressOrderTest, AnOrderUsingItsFirstButtonAgainLosesARightAttempt) {
+// Why the puzzle data refuses an unfair order: A A B C, after a stray A, takes the right
+// attempt's first A as step two and loses the attempt.
+TEST_F(PressOrderTest, AnUnfairOrderLosesARightAttempt) {
     freshHouse();
     gm_->Puzzles->get<game::PressOrders>()->setOrder("fixture", {0, 0, 1, 2});
     gm_->press(kPlain, 0);
@@ -187,6 +188,47 @@ TEST_F(PressOrderTest, AnOrderUsingItsFirstButtonAgainLosesARightAttempt) {
     for (int button : {0, 0, 1, 2}) gm_->press(kPlain, button);
     EXPECT_EQ(lines(), (Lines{"step2 true", "step1 true other false", "all false", "all false"}));
     EXPECT_FALSE(gm_->has("Gotcutlock"));
+}
+
+// The house's press orders, as the designer's table gives them, each opened by one right
+// attempt from every state stray presses can leave it in (k presses matched, the order
+// done), played through the lock's own buttons with its gate keys there.
+struct HouseOrder {
+    const Lock* lock;
+    std::vector<const char*> order;  // button names, as docs/puzzles.md gives the solution
+    std::vector<const char*> gate;
+    const char* opened;  // the key its opening sets
+};
+
+TEST_F(PressOrderTest, EveryHouseOrderOpensWithOneRightAttemptFromEveryState) {
+    const HouseOrder kHouse[] = {
+        {&Lock::lights, {"L", "R", "R", "L", "R", "R", "L"}, {"Gotlisten"}, "Gotclockwall"},
+        {&Lock::pancabi, {"PC2", "PC3", "PC1", "PC4", "PC3", "PC5"}, {"Gotpoke"}, "Gotpancabilock"},
+        {&Lock::cut, {"CU2", "CU1", "CU3", "CU1", "CU3", "CU3", "CU1", "CU3"}, {}, "Gotcutlock"},
+        {&Lock::elevator, {"E3", "E1", "E4", "E2"}, {"Gotchocolate"}, "Gotelevator"},
+    };
+    for (const HouseOrder& house : kHouse) {
+        std::vector<int> order;
+        for (const char* name : house.order) {
+            auto it = std::ranges::find(house.lock->buttons, std::string_view(name), [](const char* b) {
+                return std::string_view(b);
+            });
+            ASSERT_NE(it, house.lock->buttons.end()) << name;
+            order.push_back(static_cast<int>(it - house.lock->buttons.begin()));
+        }
+        for (std::size_t matched = 0; matched <= order.size(); ++matched) {
+            SCOPED_TRACE(std::string(house.lock->name) + " with " + std::to_string(matched) + " presses matched");
+            freshHouse();
+            EXPECT_EQ(gm_->Puzzles->get<game::PressOrders>()->order(house.lock->name), order)
+                << "the shipped order is the designer's";
+            for (const char* key : house.gate) gm_->setKey(key);
+            for (std::size_t k = 0; k < house.lock->steps.size(); ++k) gm_->*house.lock->steps[k] = k < matched;
+            log_.clear();
+            for (int button : order) gm_->press(*house.lock, button);
+            EXPECT_TRUE(gm_->has(house.opened));
+            EXPECT_TRUE(log_.contains("step" + std::to_string(order.size()) + " true"));
+        }
+    }
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ TEST_F(KitchenTest, APieceMovedBeforeARestartIsBackAtRestWithItsFlag) {
 
 // --- the lights ---
 
-// One press of a switch with k presses of the order (left once, then right six times)
+// One press of a switch with k presses of the order (left right right left right right left)
 // matched: the presses matched after it and the line it logs ("" for none).
 struct LightPress {
     const char* when;
@@ -291,6 +291,7 @@ const LightPress kLightPresses[] = {
     {"right before the record", false, 3, "PushlightR", 0, "all false"},
     {"left first", true, 0, "PushlightL", 1, "step1 true"},
     {"right second", true, 1, "PushlightR", 2, "step2 true"},
+    {"left fourth, in the order's middle", true, 3, "PushlightL", 4, "step4 true"},
     {"right sixth", true, 5, "PushlightR", 6, "step6 true"},
     {"left in mid-order", true, 4, "PushlightL", 1, "step1 true all false"},
     {"right first", true, 0, "PushlightR", 0, "all false"},
@@ -326,7 +327,7 @@ TEST_F(KitchenTest, TheSeventhPressLightsTheKitchenAndTurnsTheClockWall) {
     gm_->setKey("Gotlisten");
     enter("Roomkitlight");
     gm_->step1 = gm_->step2 = gm_->step3 = gm_->step4 = gm_->step5 = gm_->step6 = true;
-    call("PushlightR");
+    call("PushlightL");
     EXPECT_TRUE(gm_->step7);
     EXPECT_TRUE(gm_->has("Gotclockwall"));
     EXPECT_FALSE(active("kitlight1"));

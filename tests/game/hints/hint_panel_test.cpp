@@ -8,6 +8,7 @@
 
 #include "engine/components.hpp"
 #include "engine/engine.hpp"
+#include "game/title/localize_text.hpp"
 #include "tests/game/played_scene.hpp"
 
 namespace {
@@ -173,3 +174,33 @@ TEST_F(HintPanelTest, TheAdControlStartsTheRewardedAdAndTheButtonsTheirHandlers)
     EXPECT_EQ(clickTargets("hintclose"), std::vector<std::string>{"GameManager.Pushhintclose"});
     EXPECT_EQ(object("hintadbtn").parent(), &object("hinttop"));
 }
+
+namespace {
+
+// The pages of the puzzles built so far are written in both languages: a nudge and an
+// answer, neither the placeholder that promises them later. These are the living room, the
+// kitchen, the pantry, the bathroom, the elevator and the bed floor (pages 1 to 21), and the
+// four dial locks whose panels are built ahead of their floors: the chair (22), the spice jar
+// (27), the cake fridge and the gift (second set, 3 and 4), as docs/puzzles.md lists them.
+TEST_F(HintPanelTest, EveryPageOfABuiltPuzzleIsWritten) {
+    const std::vector<std::string> kPlaceholders = {"coming in a later update", "これからのアップデート",
+                                                    "will come together with the hint", "ヒントといっしょに"};
+    std::vector<std::string> pages;
+    for (int k = 1; k <= 21; ++k) pages.push_back(pageName(kFirstSet, k));
+    for (const char* page : {"hint22", "hint27", "sechint3", "sechint4"}) pages.push_back(page);
+    for (const std::string& page : pages) {
+        for (const char* part : {"body", "answer"}) {
+            std::string name = page + part;
+            SCOPED_TRACE(name);
+            auto* text = object(name).get<game::LocalizeText>();
+            ASSERT_NE(text, nullptr);
+            for (const std::string* words : {&text->m_text_en, &text->m_text_jp}) {
+                EXPECT_FALSE(words->empty());
+                for (const std::string& placeholder : kPlaceholders)
+                    EXPECT_EQ(words->find(placeholder), std::string::npos) << *words;
+            }
+        }
+    }
+}
+
+}  // namespace
