@@ -8,9 +8,13 @@
 #include <cstring>
 #include <type_traits>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace engine::json {
 
@@ -147,6 +151,13 @@ protected:
 
     [[noreturn]] void fail(std::string message, int line) { throw Failure{std::move(message), line}; }
 
+    // A fault that spoils the value being read and nothing around it: with salvage_ the
+    // reading goes on and the value's builder marks it; the first fault of a value is kept.
+    void localFault(std::string message, int line) {
+        if (!salvage_) fail(std::move(message), line);
+        if (!pending_) pending_ = Failure{std::move(message), line};
+    }
+
     bool atEnd() const { return pos_ >= s_.size(); }
     char peek() const { return atEnd() ? '\0' : s_[pos_]; }
     bool atNumber() const {
@@ -235,6 +246,11 @@ protected:
             kind = Kind::Bool;
         } else if (word("null")) {
             kind = Kind::Null;
+        } else if (salvage_ && isWordChar(peek())) {
+            // A word where a value belongs (NaN, Infinity, undefined) spoils that value only.
+            localFault("expected a value, found " + found(), line_);
+            while (!atEnd() && isWordChar(s_[pos_])) ++pos_;
+            kind = Kind::Null;
         } else {
             fail("expected a value, found " + found(), line_);
         }
@@ -268,8 +284,10 @@ protected:
         if (peek() != '"') fail("expected a key in double quotes, found " + found(), line_);
         int keyLine = line_;
         Key k = readKey();
-        if (int first = seen.firstLine(members, k))
-            fail("duplicate key '" + excerpt(k) + "' (first on line " + std::to_string(first) + ")", keyLine);
+        if (int first = seen.firstLine(members, k)) {
+            if (!salvage_) fail("duplicate key '" + excerpt(k) + "' (first on line " + std::to_string(first) + ")", keyLine);
+            duplicateOf_ = first;
+        }
         skipSpace();
         if (peek() != ':') fail("expected ':' after key '" + excerpt(k) + "', found " + found(), line_);
         ++pos_;
@@ -281,11 +299,16 @@ protected:
         std::size_t start = pos_;
         while (!atEnd() && isWordChar(s_[pos_])) ++pos_;
         std::string_view text = s_.substr(start, pos_ - start);
-        if (!validNumber(text)) fail("bad number '" + excerpt(text) + "'", line_);
+        if (!validNumber(text)) {
+            localFault("bad number '" + excerpt(text) + "'", line_);
+            return 0;
+        }
         double d = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-        if (ec != std::errc() || end != text.data() + text.size())
-            fail("number '" + excerpt(text) + "' is out of range", line_);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            localFault("number '" + excerpt(text) + "' is out of range", line_);
+            return 0;
+        }
         return d;
     }
 
@@ -310,10 +333,15 @@ protected:
             } else if (c < 0x20) {
                 char buf[64];
                 std::snprintf(buf, sizeof buf, "control character U+%04X in string; write it as an escape", c);
-                fail(buf, line_);
+                localFault(buf, line_);
+                out.copy(s_.data() + pos_, 1);
+                ++pos_;
             } else {
                 std::size_t n = utf8SequenceLength(s_.substr(pos_));
-                if (n == 0) fail("invalid UTF-8 in string", line_);
+                if (n == 0) {
+                    localFault("invalid UTF-8 in string", line_);
+                    n = 1;
+                }
                 out.copy(s_.data() + pos_, n);
                 pos_ += n;
             }
@@ -325,6 +353,9 @@ protected:
     std::size_t pos_ = 0;
     int line_ = 1;
     int depth_ = 0;
+    bool salvage_ = false;
+    std::optional<Failure> pending_;  // the local fault of the value being read
+    int duplicateOf_ = 0;             // the line of the first of the key just read, if it is a repeat
 
 private:
     static bool plainInString(char ch) {
@@ -396,11 +427,26 @@ struct InPlace {
     }
 };
 
+// A reader whose strings are written back over their place in its own text.
+class InPlaceLexer : protected Lexer {
+public:
+    std::string_view stringValue() {
+        char* begin = text_ + pos_ + 1;
+        InPlace out{begin};
+        string(out);
+        return {begin, std::size_t(out.at - begin)};
+    }
+
+protected:
+    explicit InPlaceLexer(std::string& text) : Lexer(text), text_(text.data()) {}
+    char* text_;
+};
+
 }  // namespace
 
 // Blocks of a document's lists: each list's elements are gathered on a stack while they are
 // read, and copied into the blocks in one piece once the list is closed.
-class DocumentBuilder : Lexer {
+class DocumentBuilder : InPlaceLexer {
 public:
     // Takes the text over; on a fault the document is left empty.
     static void read(Document& doc, std::string text) {
@@ -409,7 +455,7 @@ public:
     }
 
 private:
-    explicit DocumentBuilder(Document& doc) : Lexer(*doc.text_), doc_(doc), text_(doc.text_->data()) {}
+    explicit DocumentBuilder(Document& doc) : InPlaceLexer(*doc.text_), doc_(doc) {}
 
     void build() {
         Node root = Lexer::document([&] { return value(); });
@@ -419,13 +465,6 @@ private:
 private:
     friend class Lexer;
     Node value() { return readValue<Node>(*this); }
-
-    std::string_view stringValue() {
-        char* begin = text_ + pos_ + 1;
-        InPlace out{begin};
-        string(out);
-        return {begin, std::size_t(out.at - begin)};
-    }
 
     void object(Node& v) {
         v.kind = Kind::Object;
@@ -476,10 +515,97 @@ private:
     }
 
     Document& doc_;
-    char* text_;
     std::vector<Node> elements_;
     std::vector<Member> members_;
 };
+
+// The parts of a document as they are read, for a PartReader; nothing is kept but the names
+// of the objects still open, to find a name given twice.
+class PartsReader : InPlaceLexer {
+public:
+    static void read(std::string& text, PartReader& reader, LocalFaults local) {
+        PartsReader r(text, reader);
+        r.salvage_ = local == LocalFaults::TellTheReader;
+        r.document([&] {
+            r.value();
+            return 0;
+        });
+    }
+
+private:
+    // A name read so far in an open object, as SeenKeys looks at members.
+    struct NameAt {
+        std::string_view first;
+        struct {
+            int line;
+        } second;
+    };
+
+    PartsReader(std::string& text, PartReader& reader) : InPlaceLexer(text), reader_(reader) {}
+
+    friend class Lexer;
+    void value() {
+        Node v = readValue<Node>(*this);
+        if (v.kind == Kind::Object || v.kind == Kind::Array) return;  // told part by part
+        std::string fault;
+        if (pending_) {
+            fault = std::move(pending_->message);
+            v.kind = Kind::Null;
+            pending_.reset();
+        }
+        reader_.scalar(v, fault);
+    }
+
+    void object(Node& v) {
+        v.kind = Kind::Object;
+        reader_.begin(Kind::Object, v.line);
+        std::size_t mark = names_.size();
+        SeenKeys<std::string_view> seen;
+        auto sofar = [&] { return Span<NameAt>(names_.data() + mark, std::uint32_t(names_.size() - mark)); };
+        elements(
+            '}',
+            [&] {
+                std::string_view k = key(sofar(), seen, [&] { return stringValue(); });
+                std::optional<Failure> badName = std::exchange(pending_, std::nullopt);
+                int first = std::exchange(duplicateOf_, 0);
+                const int line = line_;
+                if (badName)
+                    reader_.name(k, line, "its name: " + badName->message);
+                else if (first)
+                    reader_.name(k, line, "given twice (first on line " + std::to_string(first) + "); the first is kept");
+                else
+                    reader_.name(k, line, {});
+                value();
+                seen.add(sofar(), k, line);
+                names_.push_back({k, {line}});
+            },
+            [&] { return "the value of '" + excerpt(names_.back().first) + "'"; });
+        names_.resize(mark);
+        reader_.end(Kind::Object);
+    }
+
+    void array(Node& v) {
+        v.kind = Kind::Array;
+        reader_.begin(Kind::Array, v.line);
+        elements(']', [&] { value(); }, [] { return std::string("an array element"); });
+        reader_.end(Kind::Array);
+    }
+
+    PartReader& reader_;
+    std::vector<NameAt> names_;
+};
+
+PartsResult readParts(std::string& text, PartReader& reader, LocalFaults local) {
+    PartsResult r;
+    try {
+        PartsReader::read(text, reader, local);
+    } catch (Failure& f) {
+        r.ok = false;
+        r.error = std::move(f.message);
+        r.line = f.line;
+    }
+    return r;
+}
 
 const Node* Node::find(std::string_view key) const {
     for (auto& [k, v] : members)
@@ -549,12 +675,46 @@ std::string pairFaultText(PairFault fault) {
     return {};
 }
 
-std::string quote(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() + 2);
+namespace {
+
+// How many bytes from s[0] begin a UTF-8 sequence that goes wrong before it ends: the lead
+// byte and every continuation byte that could still have been part of a valid sequence.
+// Together they stand for one U+FFFD; the byte that broke the sequence is read again.
+std::size_t brokenSequenceLength(std::string_view s) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char b = byte(0);
+    if (b < 0xC2 || b > 0xF4) return 1;
+    std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    unsigned char low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+    std::size_t i = 1;
+    for (; i < len && i < s.size(); ++i) {
+        unsigned char c = byte(i);
+        if (c < low || c > high) break;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return i;
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view s) {
     out += '"';
-    for (char ch : s) {
+    for (std::size_t i = 0; i < s.size();) {
+        char ch = s[i];
         unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 0x80) {
+            if (std::size_t n = utf8SequenceLength(s.substr(i))) {
+                out.append(s.data() + i, n);
+                i += n;
+            } else {
+                out += "\xEF\xBF\xBD";
+                i += brokenSequenceLength(s.substr(i));
+            }
+            continue;
+        }
+        ++i;
         switch (ch) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -574,7 +734,70 @@ std::string quote(std::string_view s) {
         }
     }
     out += '"';
+}
+
+std::string quote(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    appendQuoted(out, s);
     return out;
+}
+
+// The shortest digits that read back as d, laid out as JSON writers that keep floats apart
+// from integers do: plain up to 15 digits before the point and 4 zeros after it, otherwise
+// with an exponent of at least two digits.
+void appendFloat(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    if (std::signbit(d)) out += '-';
+    d = std::fabs(d);
+    if (d == 0) {
+        out += "0.0";
+        return;
+    }
+    char sci[40];
+    auto [end, ec] = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific);
+    if (ec != std::errc()) {
+        out += "null";
+        return;
+    }
+    std::string_view text(sci, std::size_t(end - sci));
+    std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (c != '.') digits += c;
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    const int k = int(digits.size());
+    const int n = exponent + 1;  // where the point goes, counted from the first digit
+    constexpr int kMinExp = -4, kMaxExp = 15;
+    if (k <= n && n <= kMaxExp) {
+        out += digits;
+        out.append(std::size_t(n - k), '0');
+        out += ".0";
+    } else if (0 < n && n <= kMaxExp) {
+        out.append(digits, 0, std::size_t(n));
+        out += '.';
+        out.append(digits, std::size_t(n));
+    } else if (kMinExp < n && n <= 0) {
+        out += "0.";
+        out.append(std::size_t(-n), '0');
+        out += digits;
+    } else {
+        out += digits[0];
+        if (k > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        int x = n - 1;
+        out += 'e';
+        out += x < 0 ? '-' : '+';
+        x = std::abs(x);
+        if (x < 10) out += '0';
+        out += std::to_string(x);
+    }
 }
 
 namespace {
@@ -629,14 +852,17 @@ std::string excerpt(std::string_view s, std::size_t max) {
         s = s.substr(0, (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80 ? max : lead);
     }
     std::string out;
-    for (char ch : s) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) {
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c >= 0x80 ? utf8SequenceLength(s.substr(i)) : 1;
+        if (c < 0x20 || c == 0x7F || n == 0) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02X", c);
             out += buf;
+            ++i;
         } else {
-            out += ch;
+            out.append(s.data() + i, n);
+            i += n;
         }
     }
     if (cut) out += "...";

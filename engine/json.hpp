@@ -5,6 +5,8 @@
 // parseDocument() gives a read-only document whose strings lie in the file's own text and
 // whose lists lie in a few large blocks: scene files hold thousands of objects read at every
 // start, and every file is taken apart into the game's own structures and then dropped.
+// readParts() reads the same texts with the same faults, part by part, building nothing: the
+// save file's reader uses it, so that a save of millions of tiny values costs no tree.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -97,6 +99,42 @@ struct DocumentResult {
 // Takes the text over: the document's strings are read in place in it.
 DocumentResult parseDocument(std::string text);
 
+// What a fault that spoils one value alone does: a number out of range or not a number
+// (1e400, NaN), a string with a raw control character or a byte that is not UTF-8, a name
+// given twice in one object. Scene files refuse the whole document; the save's reader is
+// told of the value's fault, so that it can drop that entry and keep every other one.
+enum class LocalFaults { FailTheDocument, TellTheReader };
+
+// ---- Reading part by part -------------------------------------------------------------
+
+// The parts of a document in the order they stand in its text, told to a reader that keeps
+// only what it wants of them (the save file's), so that no tree of values is built: reading
+// costs the text and what the reader keeps.
+class PartReader {
+public:
+    virtual ~PartReader() = default;
+    // An object or a list begins (line: where), or ends.
+    virtual void begin(Kind kind, int line) = 0;
+    virtual void end(Kind kind) = 0;
+    // The name of the object member whose value comes next, on the line where that value
+    // starts; `fault` says why the member is marked (its name is not UTF-8, or it was given
+    // twice: "given twice (first on line 3); the first is kept"), else it is empty.
+    virtual void name(std::string_view name, int line, std::string_view fault) = 0;
+    // Any other value (its strings lie in the text); `fault` says why it could not be read
+    // (the value is then null), else it is empty.
+    virtual void scalar(const Node& v, std::string_view fault) = 0;
+};
+
+struct PartsResult {
+    bool ok = true;
+    std::string error;  // a fault that spoils the whole document, without the location
+    int line = 0;
+};
+
+// Reads text part by part into `reader`, unescaping its strings in place. With a fault that
+// spoils the whole document the reader has been told only a part of it.
+PartsResult readParts(std::string& text, PartReader& reader, LocalFaults local);
+
 // An [x, y] pair as scene and save files write positions and sizes: two numbers that a float
 // holds. A larger one (1e39) is no place in the house, and would become infinite.
 enum class PairFault { None, NotAPair, OutOfRange };
@@ -106,13 +144,19 @@ PairFault readPair(const Node& v, float& x, float& y, int* badIndex = nullptr);
 std::string pairFaultText(PairFault fault);
 
 // Serialisation for the save file (plain JSON, no comments).
+// A string in double quotes. A run of bytes that is not UTF-8 (a stray byte in a scene
+// file's name) is written as U+FFFD, so that what is written always reads back.
 std::string quote(std::string_view s);
+void appendQuoted(std::string& out, std::string_view s);
+// A number that reads back as a float and as the same double: the shortest digits, always
+// with a fraction or an exponent ("300.0", "12.3", "1e-05", "1.5e+20"); null if not finite.
+void appendFloat(std::string& out, double d);
 // A value as compact JSON, for members the save file carries without knowing them. Values
 // come from parseDocument(), whose depth limit bounds the recursion here.
 std::string write(const Node& v);
 
 // Text from a file, fit for one log line: at most `max` bytes (cut at a character boundary,
-// with "..." after), control characters written as \xNN.
+// with "..." after), control characters and bytes that are not UTF-8 written as \xNN.
 std::string excerpt(std::string_view s, std::size_t max = 40);
 
 }  // namespace engine::json

@@ -1,10 +1,10 @@
 #include "engine/save_document.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/json.hpp"
@@ -27,8 +27,6 @@ double tidyNumber(float f) {
 
 namespace ej = engine::json;
 
-std::string lineOf(const ej::Node& v) { return "line " + std::to_string(v.line) + ": "; }
-
 // A value from the file as a log line may show it: short, whatever the file holds.
 std::string shown(const ej::Node& v) {
     if (v.isNumber()) return ej::write(v);
@@ -43,97 +41,404 @@ std::string shown(const ej::Node& v) {
     return v.kindName();
 }
 
-// Reads what it can and lists what it leaves out: one bad entry costs that entry only.
-class Reader {
+// A fault found in the file: where, and what it says.
+struct Fault {
+    int line = 0;
+    std::string what;
+    explicit operator bool() const { return line != 0; }
+};
+
+// Reads the file part by part into the document, keeping no tree of its values, and lists
+// what it leaves out: one bad entry costs that entry only. An entry the parser marked (a
+// number out of range, a string that is not UTF-8 or holds a raw control character, a name
+// given twice) is left out with the parser's reason; so is one that is not of its kind.
+class Reader final : public ej::PartReader {
 public:
-    ReadSaveDocument read(const ej::Node& root) {
-        keys(root, root.find("keys"));
-        scenes(root, root.find("scenes"));
-        for (const auto& [name, value] : root.members) {
-            if (name != "version" && name != "keys" && name != "scenes") out_.doc.unknown.emplace_back(name, ej::write(value));
-        }
+    std::variant<ReadSaveDocument, SaveDocumentError> result(const ej::PartsResult& parsed) {
+        if (!parsed.ok) return SaveDocumentError{"line " + std::to_string(parsed.line) + ": " + parsed.error};
+        if (!rootIsObject_) return SaveDocumentError{"line " + std::to_string(rootLine_) + ": the document is not a JSON object"};
+        if (!version_) return SaveDocumentError{at(rootLine_) + "there is no \"version\""};
+        if (!versionFault_.empty()) return SaveDocumentError{at(version_) + "version: " + versionFault_};
+        if (!versionIsOurs_)
+            return SaveDocumentError{at(version_) + "version is " + versionShown_ + ", this game reads version " +
+                                     std::to_string(SaveDocument::kVersion)};
+        if (!sawKeys_) drop(rootLine_, "there is no \"keys\"");
+        if (!sawScenes_) drop(rootLine_, "there is no \"scenes\"");
+        out_.doc.keys.settle();
         return std::move(out_);
     }
 
+    void begin(ej::Kind kind, int line) override {
+        if (stack_.empty()) {
+            rootLine_ = line;
+            rootIsObject_ = kind == ej::Kind::Object;
+            push(rootIsObject_ ? Role::Root : Role::Skip, kind);
+            return;
+        }
+        Frame& parent = stack_.back();
+        const Member m = take(parent);
+        switch (parent.role) {
+        case Role::Root: return rootMember(m, kind, line);
+        case Role::Keys:
+            drop(line, "keys[" + std::to_string(m.index) + "] is not a string");
+            return push(Role::Skip, kind);
+        case Role::Scenes:
+            if (!m.fault.empty()) drop(line, "scenes." + ej::excerpt(m.name) + ": " + m.fault);
+            else if (kind != ej::Kind::Object) drop(line, "scenes." + ej::excerpt(m.name) + " is not an object");
+            else return push(Role::Scene, kind, std::string(m.name), line);
+            return push(Role::Skip, kind);
+        case Role::Scene:
+            if (!m.fault.empty()) drop(line, where(m.name) + ": " + m.fault);
+            else if (kind != ej::Kind::Object) drop(line, where(m.name) + " is not an object");
+            else {
+                state_ = State{};
+                state_.line = line;
+                return push(Role::State, kind, std::string(m.name), line);
+            }
+            return push(Role::Skip, kind);
+        case Role::State: return stateField(m, kind, line);
+        case Role::Pos:
+            ++state_.posCount;
+            state_.posIsPair = false;
+            return capture(kind, nullptr, &state_.posFault);
+        case Role::Capture: return captured(parent, m, kind, line);
+        case Role::Skip: return push(Role::Skip, kind);
+        }
+    }
+
+    void end(ej::Kind) override {
+        Frame done = std::move(stack_.back());
+        stack_.pop_back();
+        switch (done.role) {
+        case Role::Scene:
+            if (!states_.empty()) out_.doc.scenes.emplace(done.name, std::move(states_));
+            states_ = {};
+            break;
+        case Role::State: keepState(done); break;
+        case Role::Capture:
+            if (done.text) *done.text += done.kind == ej::Kind::Object ? '}' : ']';
+            if (done.outermost) finishCapture();
+            break;
+        default: break;
+        }
+    }
+
+    void name(std::string_view name, int line, std::string_view fault) override {
+        Frame& f = stack_.back();
+        f.memberName = name;
+        f.memberFault = fault;
+        f.memberLine = line;
+        if (f.role != Role::Capture) return;
+        if (!fault.empty()) noteFault(f, line, std::string(fault));
+        if (f.text) {
+            if (!f.first) *f.text += ',';
+            *f.text += ej::quote(name);
+            *f.text += ':';
+        }
+        f.first = false;
+    }
+
+    void scalar(const ej::Node& v, std::string_view fault) override {
+        if (stack_.empty()) {
+            rootLine_ = v.line;
+            return;
+        }
+        Frame& parent = stack_.back();
+        const Member m = take(parent);
+        const std::string why(fault);
+        switch (parent.role) {
+        case Role::Root: return rootScalar(m, v, why);
+        case Role::Keys:
+            if (!why.empty()) drop(v.line, "keys[" + std::to_string(m.index) + "]: " + why);
+            else if (v.isString()) out_.doc.keys.add(v.string);
+            else drop(v.line, "keys[" + std::to_string(m.index) + "] is not a string");
+            return;
+        case Role::Scenes:
+            if (!m.fault.empty() || !why.empty())
+                drop(v.line, "scenes." + ej::excerpt(m.name) + ": " + (m.fault.empty() ? why : m.fault));
+            else
+                drop(v.line, "scenes." + ej::excerpt(m.name) + " is not an object");
+            return;
+        case Role::Scene:
+            if (!m.fault.empty() || !why.empty())
+                drop(v.line, where(m.name) + ": " + (m.fault.empty() ? why : m.fault));
+            else
+                drop(v.line, where(m.name) + " is not an object");
+            return;
+        case Role::State: return stateScalar(m, v, why);
+        case Role::Pos:
+            if (++state_.posCount <= 2) state_.pos[state_.posCount - 1] = v;
+            if (!why.empty() && !state_.posFault) state_.posFault = {v.line, why};
+            return;
+        case Role::Capture:
+            if (!why.empty()) noteFault(parent, v.line, why);
+            if (parent.text) {
+                if (parent.kind == ej::Kind::Array && !m.firstInList) *parent.text += ',';
+                *parent.text += ej::write(v);
+            }
+            return;
+        case Role::Skip: return;
+        }
+    }
+
 private:
-    void drop(const ej::Node& v, std::string what) { out_.dropped.push_back(lineOf(v) + what); }
+    enum class Role { Root, Keys, Scenes, Scene, State, Pos, Capture, Skip };
 
-    void keys(const ej::Node& root, const ej::Node* list) {
-        if (!list) return drop(root, "there is no \"keys\"");
-        if (!list->isArray()) return drop(*list, "\"keys\" is not a list");
-        for (std::size_t i = 0; i < list->array.size(); ++i) {
-            const ej::Node& key = list->array[i];
-            // Written sorted: each key goes in at the end, without a search.
-            if (key.isString()) out_.doc.keys.emplace_hint(out_.doc.keys.end(), key.string);
-            else drop(key, "keys[" + std::to_string(i) + "] is not a string");
+    struct Frame {
+        Role role;
+        ej::Kind kind;
+        std::string name;  // of a scene or an object
+        int line = 0;
+        // The member whose value comes next, and the index of a list's next element.
+        std::string_view memberName;  // lies in the text
+        std::string memberFault;
+        int memberLine = 0;
+        std::size_t index = 0;
+        // A value carried as read: its compact text (none when only its faults matter),
+        // where its first fault goes, whether it is the outermost one, and whether the next
+        // element is its first.
+        std::string* text = nullptr;
+        Fault* sink = nullptr;
+        bool outermost = false;
+        bool first = true;
+    };
+
+    // What the parent frame says of the value that starts now.
+    struct Member {
+        std::string_view name;
+        std::string fault;
+        std::size_t index = 0;
+        bool firstInList = true;
+    };
+
+    // The object state being read, field by field; it is judged once it has ended.
+    struct State {
+        int line = 0;
+        bool hasActive = false, activeIsBool = false, active = false;
+        int activeLine = 0;
+        std::string activeFault;
+        bool hasPos = false, posIsPair = true;
+        int posLine = 0;
+        std::size_t posCount = 0;
+        ej::Node pos[2];
+        Fault posFault;
+        UnknownMembers unknown;
+        std::vector<Fault> fieldDrops;  // named only if the state is kept
+    };
+
+    Member take(Frame& parent) {
+        Member m{parent.memberName, std::move(parent.memberFault), parent.index, parent.first};
+        if (parent.kind == ej::Kind::Array) {
+            ++parent.index;
+            if (parent.role == Role::Capture) parent.first = false;
         }
+        parent.memberName = {};
+        parent.memberFault.clear();
+        return m;
     }
 
-    void scenes(const ej::Node& root, const ej::Node* scenes) {
-        if (!scenes) return drop(root, "there is no \"scenes\"");
-        if (!scenes->isObject()) return drop(*scenes, "\"scenes\" is not an object");
-        for (const auto& [name, scene] : scenes->members) {
-            if (!scene.isObject()) {
-                drop(scene, "scenes." + ej::excerpt(name) + " is not an object");
-                continue;
-            }
-            ObjectStates states;
-            for (const auto& [object, state] : scene.members) {
-                UnknownMembers unknown;
-                std::optional<ObjectState> s = objectState(state, name, object, unknown);
-                if (!s) continue;
-                // Written in name order: each state goes in at the end, without a search.
-                states.emplace_hint(states.end(), object, *s);
-                if (!unknown.empty()) out_.doc.unknownFields[std::string(name)][std::string(object)] = std::move(unknown);
-            }
-            if (!states.empty()) out_.doc.scenes.emplace(name, std::move(states));
-        }
+    void push(Role role, ej::Kind kind, std::string name = {}, int line = 0) {
+        Frame f{};
+        f.role = role;
+        f.kind = kind;
+        f.name = std::move(name);
+        f.line = line;
+        stack_.push_back(std::move(f));
     }
 
-    // The entry's name for the log is put together only when there is something to say.
-    std::optional<ObjectState> objectState(const ej::Node& v, std::string_view scene, std::string_view object,
-                                           UnknownMembers& unknown) {
-        auto where = [&] { return "scenes." + ej::excerpt(scene) + "." + ej::excerpt(object); };
-        if (!v.isObject()) return fault(v, where() + " is not an object");
-        const ej::Node* active = v.find("active");
-        if (!active) return fault(v, where() + " has no \"active\"");
-        if (!active->isBool()) return fault(*active, where() + ".active is not true or false");
-        ObjectState state{active->boolean, std::nullopt};
-        if (const ej::Node* pos = v.find("pos")) {
+    static std::string at(int line) { return "line " + std::to_string(line) + ": "; }
+    void drop(int line, std::string what) { out_.dropped.push_back(at(line) + what); }
+
+    // The entry's name for the log: scenes.SCENE.OBJECT.
+    std::string where(std::string_view object) const {
+        return "scenes." + ej::excerpt(stack_.back().role == Role::Scene ? stack_.back().name : sceneName()) + "." +
+               ej::excerpt(object);
+    }
+    std::string sceneName() const {
+        for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+            if (it->role == Role::Scene) return it->name;
+        return {};
+    }
+    std::string stateWhere() const {
+        for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+            if (it->role == Role::State) return "scenes." + ej::excerpt(sceneName()) + "." + ej::excerpt(it->name);
+        return {};
+    }
+
+    // ---- The document's members ----
+
+    void rootMember(const Member& m, ej::Kind kind, int line) {
+        if (!m.fault.empty()) {
+            drop(line, ej::excerpt(m.name) + ": " + m.fault);
+            return push(Role::Skip, kind);
+        }
+        if (m.name == "version") {
+            version_ = line;
+            versionShown_ = ej::kindNameOf(kind);
+            return push(Role::Skip, kind);
+        }
+        if (m.name == "keys") {
+            sawKeys_ = true;
+            if (kind == ej::Kind::Array) return push(Role::Keys, kind);
+            drop(line, "\"keys\" is not a list");
+            return push(Role::Skip, kind);
+        }
+        if (m.name == "scenes") {
+            sawScenes_ = true;
+            if (kind == ej::Kind::Object) return push(Role::Scenes, kind);
+            drop(line, "\"scenes\" is not an object");
+            return push(Role::Skip, kind);
+        }
+        startCapture(&out_.doc.unknown, m.name, kind, line);
+    }
+
+    void rootScalar(const Member& m, const ej::Node& v, const std::string& why) {
+        if (!m.fault.empty()) return drop(v.line, ej::excerpt(m.name) + ": " + m.fault);
+        if (m.name == "version") {
+            version_ = v.line;
+            versionFault_ = why;
+            versionShown_ = shown(v);
+            versionIsOurs_ = why.empty() && v.isNumber() && v.number == SaveDocument::kVersion;
+            return;
+        }
+        if (m.name == "keys" || m.name == "scenes") {
+            (m.name == "keys" ? sawKeys_ : sawScenes_) = true;
+            if (!why.empty()) return drop(v.line, std::string(m.name) + ": " + why);
+            return drop(v.line, m.name == "keys" ? "\"keys\" is not a list" : "\"scenes\" is not an object");
+        }
+        if (!why.empty()) return drop(v.line, ej::excerpt(m.name) + ": " + why);
+        out_.doc.unknown.emplace_back(m.name, ej::write(v));
+    }
+
+    // ---- An object state's fields ----
+
+    void stateField(const Member& m, ej::Kind kind, int line) {
+        const std::string field = stateWhere() + "." + ej::excerpt(m.name);
+        if (!m.fault.empty()) {
+            state_.fieldDrops.push_back({line, field + ": " + m.fault});
+            return push(Role::Skip, kind);
+        }
+        if (m.name == "active") {
+            state_.hasActive = true;
+            state_.activeLine = line;
+            return push(Role::Skip, kind);
+        }
+        if (m.name == "pos") {
+            state_.hasPos = true;
+            state_.posLine = line;
+            if (kind == ej::Kind::Array) return push(Role::Pos, kind);
+            state_.posIsPair = false;
+            return capture(kind, nullptr, &state_.posFault);
+        }
+        startCapture(&state_.unknown, m.name, kind, line);
+    }
+
+    void stateScalar(const Member& m, const ej::Node& v, const std::string& why) {
+        const std::string field = stateWhere() + "." + ej::excerpt(m.name);
+        if (!m.fault.empty()) return state_.fieldDrops.push_back({v.line, field + ": " + m.fault});
+        if (m.name == "active") {
+            state_.hasActive = true;
+            state_.activeLine = v.line;
+            state_.activeFault = why;
+            state_.activeIsBool = why.empty() && v.isBool();
+            state_.active = v.boolean;
+            return;
+        }
+        if (m.name == "pos") {
+            state_.hasPos = true;
+            state_.posLine = v.line;
+            state_.posIsPair = false;
+            if (!why.empty()) state_.posFault = {v.line, why};
+            return;
+        }
+        if (!why.empty()) return state_.fieldDrops.push_back({v.line, field + ": " + why});
+        state_.unknown.emplace_back(m.name, ej::write(v));
+    }
+
+    void keepState(const Frame& done) {
+        const std::string w = "scenes." + ej::excerpt(sceneName()) + "." + ej::excerpt(done.name);
+        State& s = state_;
+        if (!s.hasActive) return drop(s.line, w + " has no \"active\"");
+        if (!s.activeFault.empty()) return drop(s.activeLine, w + ".active: " + s.activeFault);
+        if (!s.activeIsBool) return drop(s.activeLine, w + ".active is not true or false");
+        ObjectState state{s.active, std::nullopt};
+        if (s.hasPos) {
+            if (s.posFault) return drop(s.posFault.line, w + ".pos: " + s.posFault.what);
+            ej::Node pair;
+            pair.kind = s.posIsPair ? ej::Kind::Array : ej::Kind::Null;
+            pair.array = ej::Span<ej::Node>(s.pos, std::uint32_t(std::min<std::size_t>(s.posCount, 3)));
+            if (s.posCount > 2) pair.kind = ej::Kind::Null;
             Vec2 p;
             int bad = 0;
-            ej::PairFault f = ej::readPair(*pos, p.x, p.y, &bad);
-            if (f == ej::PairFault::NotAPair) return fault(*pos, where() + ".pos is not a pair [x, y]");
-            if (f == ej::PairFault::OutOfRange) return fault(*pos, where() + ".pos[" + std::to_string(bad) + "] is out of range");
+            ej::PairFault f = ej::readPair(pair, p.x, p.y, &bad);
+            if (f == ej::PairFault::NotAPair) return drop(s.posLine, w + ".pos is not a pair [x, y]");
+            if (f == ej::PairFault::OutOfRange) return drop(s.posLine, w + ".pos[" + std::to_string(bad) + "] is out of range");
             state.position = p;
         }
-        for (const auto& [name, value] : v.members) {
-            if (name != "active" && name != "pos") unknown.emplace_back(name, ej::write(value));
+        // Written in name order: each state goes in at the end, without a search.
+        states_.emplace_hint(states_.end(), done.name, state);
+        if (!s.unknown.empty()) out_.doc.unknownFields[sceneName()][done.name] = std::move(s.unknown);
+        for (Fault& d : s.fieldDrops) drop(d.line, std::move(d.what));
+    }
+
+    // ---- Members carried as read ----
+
+    // A member this game does not know: its value is kept as compact JSON, unless something
+    // in it cannot be read, which costs that member alone.
+    void startCapture(UnknownMembers* into, std::string_view name, ej::Kind kind, int) {
+        captureInto_ = into;
+        captureName_ = std::string(name);
+        captureText_.clear();
+        captureFault_ = {};
+        captureWhere_ = stack_.back().role == Role::State ? stateWhere() + "." + ej::excerpt(name) : ej::excerpt(name);
+        captureInState_ = stack_.back().role == Role::State;
+        capture(kind, &captureText_, &captureFault_);
+        stack_.back().outermost = true;
+    }
+
+    void capture(ej::Kind kind, std::string* text, Fault* sink) {
+        push(Role::Capture, kind);
+        stack_.back().text = text;
+        stack_.back().sink = sink;
+        if (text) *text += kind == ej::Kind::Object ? '{' : '[';
+    }
+
+    void captured(Frame& parent, const Member& m, ej::Kind kind, int) {
+        std::string* text = parent.text;
+        Fault* sink = parent.sink;
+        if (text && parent.kind == ej::Kind::Array && !m.firstInList) *text += ',';
+        capture(kind, text, sink);
+    }
+
+    void noteFault(Frame& f, int line, std::string what) {
+        if (f.sink && !*f.sink) *f.sink = {line, std::move(what)};
+    }
+
+    void finishCapture() {
+        if (captureFault_) {
+            Fault d{captureFault_.line, captureWhere_ + ": " + captureFault_.what};
+            if (captureInState_) state_.fieldDrops.push_back(std::move(d));
+            else drop(d.line, std::move(d.what));
+        } else if (captureInto_) {
+            captureInto_->emplace_back(std::move(captureName_), std::move(captureText_));
         }
-        return state;
+        captureInto_ = nullptr;
     }
 
-    std::nullopt_t fault(const ej::Node& v, std::string what) {
-        drop(v, std::move(what));
-        return std::nullopt;
-    }
-
+    std::vector<Frame> stack_;
     ReadSaveDocument out_;
+    ObjectStates states_;  // of the scene being read
+    State state_;          // the object state being read
+    int rootLine_ = 1;
+    bool rootIsObject_ = false, sawKeys_ = false, sawScenes_ = false;
+    int version_ = 0;
+    std::string versionFault_, versionShown_;
+    bool versionIsOurs_ = false;
+    UnknownMembers* captureInto_ = nullptr;
+    std::string captureName_, captureText_, captureWhere_;
+    Fault captureFault_;
+    bool captureInState_ = false;
 };
-
-// What makes a whole file unreadable: not JSON, not an object, not this game's version.
-std::optional<std::string> documentError(const ej::DocumentResult& parsed) {
-    if (!parsed.ok) return "line " + std::to_string(parsed.line) + ": " + parsed.error;
-    const ej::Node& root = parsed.document.root();
-    if (!root.isObject()) return lineOf(root) + "the document is not a JSON object";
-    const ej::Node* version = root.find("version");
-    if (!version) return lineOf(root) + "there is no \"version\"";
-    if (!version->isNumber() || version->number != SaveDocument::kVersion) {
-        return lineOf(*version) + "version is " + shown(*version) + ", this game reads version " +
-               std::to_string(SaveDocument::kVersion);
-    }
-    return std::nullopt;
-}
 
 // ---- Writing ----
 
@@ -245,24 +550,21 @@ private:
 
     // Names are nearly always plain ASCII and written as they are; anything else (escapes,
     // and a stray invalid byte from a scene file, which must not stop the save) goes through
-    // the JSON library's own string writer.
+    // the JSON writer's own quoting.
     void string(std::string_view s) {
         bool plain = true;
         for (unsigned char c : s)
-            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
                 plain = false;
                 break;
             }
-        if (!plain) {
-            out_ += nlohmann::ordered_json(std::string(s)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-            return;
-        }
+        if (!plain) return ej::appendQuoted(out_, s);
         out_ += '"';
         out_ += s;
         out_ += '"';
     }
 
-    void number(float f) { out_ += nlohmann::ordered_json(tidyNumber(f)).dump(); }
+    void number(float f) { ej::appendFloat(out_, tidyNumber(f)); }
 
     std::string& out_;
     SceneTexts* known_;
@@ -292,10 +594,30 @@ std::string toJson(const SaveDocument& doc, SceneTexts& known) {
     return written(doc, &known);
 }
 
+bool KeySet::contains(std::string_view key) const {
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key, [](const std::string& k, std::string_view v) { return k < v; });
+    return at != keys_.end() && *at == key;
+}
+
+bool KeySet::insert(std::string key) {
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
+    if (at != keys_.end() && *at == key) return false;
+    keys_.insert(at, std::move(key));
+    return true;
+}
+
+void KeySet::settle() {
+    // The game writes them sorted; only a file mended by hand needs the sort.
+    if (!std::is_sorted(keys_.begin(), keys_.end())) std::sort(keys_.begin(), keys_.end());
+    keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+    keys_.shrink_to_fit();  // the room left by growing would stay for the whole game
+}
+
 std::variant<ReadSaveDocument, SaveDocumentError> parseSaveDocument(std::string_view text) {
-    ej::DocumentResult parsed = ej::parseDocument(std::string(text));
-    if (auto error = documentError(parsed)) return SaveDocumentError{std::move(*error)};
-    return Reader().read(parsed.document.root());
+    std::string own(text);  // its strings are unescaped in place
+    Reader reader;
+    ej::PartsResult parsed = ej::readParts(own, reader, ej::LocalFaults::TellTheReader);
+    return reader.result(parsed);
 }
 
 }  // namespace engine

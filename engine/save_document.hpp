@@ -19,10 +19,35 @@ namespace engine {
 // newer game, or mended by hand, keeps them through every rewrite.
 using UnknownMembers = std::vector<std::pair<std::string, std::string>>;
 
+// The progress keys, in order, each once: a sorted list rather than a tree, so that a key
+// costs its string and no node (a save of many short keys stays a small multiple of its file).
+class KeySet {
+public:
+    using const_iterator = std::vector<std::string>::const_iterator;
+
+    bool contains(std::string_view key) const;
+    // True when the key was new.
+    bool insert(std::string key);
+    void erase(const_iterator at) { keys_.erase(at); }
+    const_iterator begin() const { return keys_.begin(); }
+    const_iterator end() const { return keys_.end(); }
+    std::size_t size() const { return keys_.size(); }
+    bool empty() const { return keys_.empty(); }
+
+    // For reading a file: keys as they stand in it, then put in order once, each kept once.
+    void add(std::string_view key) { keys_.emplace_back(key); }
+    void settle();
+
+    friend bool operator==(const KeySet&, const KeySet&) = default;
+
+private:
+    std::vector<std::string> keys_;
+};
+
 struct SaveDocument {
     static constexpr int kVersion = 1;
 
-    std::set<std::string, std::less<>> keys;
+    KeySet keys;
     std::map<std::string, ObjectStates, std::less<>> scenes;  // no scene with an empty map
     UnknownMembers unknown;  // beside "version", "keys" and "scenes"
     // Fields of object states beside "active" and "pos", by scene and object; they go with

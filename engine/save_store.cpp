@@ -5,6 +5,8 @@
 #include <ctime>
 #include <variant>
 
+#include <unistd.h>
+
 #include "engine/log.hpp"
 #include "engine/save_document.hpp"
 
@@ -15,11 +17,15 @@ namespace {
 // the document and applies the changes handed to it in order, so that the main thread never
 // copies the whole document: a frame that sets a key hands over just that key.
 struct Change {
-    enum class Kind { Reset, RemoveFile, AddKey, SetState, ForgetState, ReplaceScene } kind;
+    enum class Kind { Reset, RemoveFile, AddKey, SetState, ReplaceScene } kind;
     std::string scene, name;  // name: the key, or the object
     ObjectState state;
     std::shared_ptr<const ObjectStates> states;  // for ReplaceScene
-    std::shared_ptr<const SaveDocument> doc;     // for Reset: the document as opened
+    // For Reset: the document as opened, a copy the writer alone holds and takes over.
+    std::shared_ptr<SaveDocument> doc;
+    // For Reset: the file as read, when it had entries left out and no copy of it could be
+    // kept yet; nothing may replace it until one is.
+    std::shared_ptr<const std::string> keepAside;
 };
 
 // The changes handed over and not yet written. Everything in it is written at once: a newer
@@ -28,9 +34,7 @@ using ChangeList = std::vector<Change>;
 
 // The edits both copies of the document make, each true when it changed something.
 bool addKey(SaveDocument& doc, std::string_view key) {
-    if (doc.keys.contains(key)) return false;
-    doc.keys.emplace(key);
-    return true;
+    return !doc.keys.contains(key) && doc.keys.insert(std::string(key));
 }
 
 bool setState(SaveDocument& doc, std::string_view scene, std::string_view object, const ObjectState& state) {
@@ -44,16 +48,6 @@ bool setState(SaveDocument& doc, std::string_view scene, std::string_view object
     } else {
         o->second = state;
     }
-    return true;
-}
-
-bool forgetState(SaveDocument& doc, std::string_view scene, std::string_view object) {
-    auto s = doc.scenes.find(scene);
-    if (s == doc.scenes.end()) return false;
-    auto o = s->second.find(object);
-    if (o == s->second.end()) return false;
-    s->second.erase(o);
-    if (s->second.empty()) doc.scenes.erase(s);  // no scene with an empty map
     return true;
 }
 
@@ -75,19 +69,17 @@ void forgetTexts(SceneTexts& texts, const Change& c) {
     switch (c.kind) {
     case Change::Kind::AddKey: break;
     case Change::Kind::SetState:
-    case Change::Kind::ForgetState:
     case Change::Kind::ReplaceScene: texts.erase(c.scene); break;
     default: texts.clear(); break;
     }
 }
 
-void apply(SaveDocument& doc, const Change& c) {
+void apply(SaveDocument& doc, Change& c) {
     switch (c.kind) {
-    case Change::Kind::Reset: doc = *c.doc; break;
+    case Change::Kind::Reset: doc = std::move(*c.doc); break;
     case Change::Kind::RemoveFile: doc = {}; break;
     case Change::Kind::AddKey: addKey(doc, c.name); break;
     case Change::Kind::SetState: setState(doc, c.scene, c.name, c.state); break;
-    case Change::Kind::ForgetState: forgetState(doc, c.scene, c.name); break;
     case Change::Kind::ReplaceScene: replaceScene(doc, c.scene, *c.states); break;
     }
 }
@@ -144,6 +136,7 @@ struct SaveStore::Impl {
     // False until open() has read the file, and for the rest of the session when a broken
     // file could not be moved aside: nothing may be written over a save we have not read.
     bool writable = false;
+    std::shared_ptr<const std::string> asideAtOpen;  // see Change::keepAside
 
     // Shared with the writer.
     mutable std::mutex mutex;
@@ -158,6 +151,7 @@ struct SaveStore::Impl {
     // stays full fails every frame, and one line says it.
     SaveDocument written;
     SceneTexts writtenTexts;  // of `written`, as last turned into JSON
+    std::shared_ptr<const std::string> keepAside;  // see Change::keepAside
     std::string lastFailure;
     std::uint64_t failuresInRow = 0;
 
@@ -167,7 +161,7 @@ struct SaveStore::Impl {
     void hand();
     void waitIdle();
     void writerLoop();
-    bool run(const ChangeList& changes);
+    bool run(ChangeList& changes);
     bool writeDocument(const SaveDocument& saved);
     bool writeTemp(std::string_view text, std::string& error);
     bool failBeforeReplace(const std::string& step, const std::string& error);
@@ -177,14 +171,15 @@ struct SaveStore::Impl {
 
     void openExisting();
     bool moveAside(const std::string& reason);
-    bool keepCopy(const std::string& text, const std::vector<std::string>& dropped);
+    std::optional<std::filesystem::path> keepCopy(const std::string& text, std::string& error);
+    bool keepPendingCopy();
     std::optional<std::filesystem::path> freeBrokenName();
 };
 
 SaveStore::Impl::Impl(std::filesystem::path folder, std::shared_ptr<FileSystem> files)
     : dir(std::move(folder)),
       file(dir / kFileName),
-      temp(dir / (std::string(kFileName) + ".tmp")),
+      temp(dir / (std::string(kFileName) + "." + std::to_string(::getpid()) + ".tmp")),
       fs(files ? std::move(files) : std::shared_ptr<FileSystem>(makePosixFileSystem())),
       writer([this] { writerLoop(); }) {}
 
@@ -234,12 +229,14 @@ void SaveStore::Impl::writerLoop() {
 
 // A list that ends in a delete removes the file; any other (an empty one too: the retry
 // of a failed write) writes the document as the changes leave it.
-bool SaveStore::Impl::run(const ChangeList& job) {
+bool SaveStore::Impl::run(ChangeList& job) {
     try {
-        for (const Change& c : job) {
+        for (Change& c : job) {
             forgetTexts(writtenTexts, c);
             apply(written, c);
+            if (c.kind == Change::Kind::Reset) keepAside = c.keepAside;
         }
+        if (!keepPendingCopy()) return false;
         bool remove = !job.empty() && job.back().kind == Change::Kind::RemoveFile;
         return remove ? removeFile() : writeDocument(written);
     } catch (const std::exception& e) {
@@ -252,7 +249,15 @@ bool SaveStore::Impl::run(const ChangeList& job) {
 // disk is either the previous document or the new one, whole.
 bool SaveStore::Impl::writeDocument(const SaveDocument& saved) {
     std::string error;
-    if (!writeTemp(toJson(saved, writtenTexts), error)) return failBeforeReplace("writing " + temp.string(), error);
+    const std::string text = toJson(saved, writtenTexts);
+    // The next start would refuse a larger file and begin from nothing: the last file that
+    // fits stays instead, and the progress since is kept in memory.
+    if (text.size() > kMaxFileBytes) {
+        reportFailure("Could not save " + file.string() + ": the save would be larger than " +
+                      std::to_string(kMaxFileBytes) + " bytes, more than a save can be; the file on disk is left as it was");
+        return false;
+    }
+    if (!writeTemp(text, error)) return failBeforeReplace("writing " + temp.string(), error);
     if (!fs->rename(temp, file, error)) return failBeforeReplace("renaming " + temp.string() + " over it", error);
     if (!fs->syncDirectory(dir, error)) {
         reportFailure("Saved " + file.string() + " but syncing the folder " + dir.string() + " failed (" + error +
@@ -334,9 +339,21 @@ void SaveStore::Impl::openExisting() {
     }
     auto& [saved, dropped] = std::get<ReadSaveDocument>(read);
     doc = std::move(saved);
-    writable = dropped.empty() || keepCopy(*text, dropped);
+    writable = true;
+    if (dropped.empty()) return;
     // The next save writes the document without the entries left out.
-    if (!dropped.empty()) ++changes;
+    ++changes;
+    const std::string what = "Save file " + file.string() + " has entries that are not valid (" + listed(dropped) + ")";
+    std::string copyError;
+    if (auto copy = keepCopy(*text, copyError)) {
+        logError(what + "; they are left out and everything else is kept; the file as it was is copied to " + copy->string());
+        return;
+    }
+    // A full disk, say: the file stays as it is until a copy can be kept, which every save
+    // tries first.
+    logError(what + "; they are left out and everything else is kept, but a copy of the file as it was could not be kept (" +
+             copyError + "); " + file.string() + " is not replaced until one can be");
+    asideAtOpen = std::make_shared<const std::string>(std::move(*text));
 }
 
 // The broken file is kept for whoever wants to look at it (or mend it by hand), under a name
@@ -355,19 +372,31 @@ bool SaveStore::Impl::moveAside(const std::string& reason) {
 }
 
 // The file stays where it is until the next save replaces it, so a kill before then loses
-// nothing; the copy keeps what was left out.
-bool SaveStore::Impl::keepCopy(const std::string& text, const std::vector<std::string>& dropped) {
-    const std::string what = "Save file " + file.string() + " has entries that are not valid (" + listed(dropped) + ")";
-    std::string error = "no free backup name";
+// nothing; the copy keeps what was left out. A copy that could not be written whole is not
+// left behind.
+std::optional<std::filesystem::path> SaveStore::Impl::keepCopy(const std::string& text, std::string& error) {
+    error = "no free backup name";
     std::optional<std::filesystem::path> target = freeBrokenName();
-    if (target && fs->writeFileSynced(*target, text, error) && fs->syncDirectory(dir, error)) {
-        logError(what + "; they are left out and everything else is kept; the file as it was is copied to " +
-                 target->string());
-        return true;
+    if (!target) return std::nullopt;
+    if (fs->writeFileSynced(*target, text, error) && fs->syncDirectory(dir, error)) return target;
+    std::string removeError;
+    fs->remove(*target, removeError);
+    return std::nullopt;
+}
+
+// Writer only: the copy that opening could not keep, tried before anything replaces the file.
+bool SaveStore::Impl::keepPendingCopy() {
+    if (!keepAside) return true;
+    std::string error;
+    auto copy = keepCopy(*keepAside, error);
+    if (!copy) {
+        reportFailure("Could not save " + file.string() + ": a copy of the file as it was, with the entries left out, "
+                      "could not be kept first (" + error + "); the file on disk is left as it was");
+        return false;
     }
-    logError(what + " and a copy of it could not be kept (" + error +
-             "); progress is kept in memory only and nothing will be written to " + file.string() + " this session");
-    return false;
+    logInfo("Copied the save file as it was, with the entries left out, to " + copy->string());
+    keepAside.reset();
+    return true;
 }
 
 std::optional<std::filesystem::path> SaveStore::Impl::freeBrokenName() {
@@ -415,11 +444,12 @@ void SaveStore::open() {
     }
     // The writer starts the session from the document as read; this alone writes nothing
     // unless entries were left out of the file (openExisting marks that as a change).
-    d.outbox.push_back({Change::Kind::Reset, {}, {}, {}, nullptr, std::make_shared<const SaveDocument>(d.doc)});
+    d.outbox.push_back({Change::Kind::Reset, {}, {}, {}, nullptr, std::make_shared<SaveDocument>(d.doc),
+                        std::exchange(d.asideAtOpen, nullptr)});
 }
 
 void SaveStore::setKey(std::string_view key) {
-    if (addKey(impl_->doc, key)) impl_->record({Change::Kind::AddKey, {}, std::string(key), {}, nullptr, nullptr});
+    if (addKey(impl_->doc, key)) impl_->record({Change::Kind::AddKey, {}, std::string(key), {}, nullptr, nullptr, nullptr});
 }
 
 bool SaveStore::keyExists(std::string_view key) const { return impl_->doc.keys.contains(key); }
@@ -431,7 +461,7 @@ std::vector<std::string> SaveStore::keys() const { return {impl_->doc.keys.begin
 void SaveStore::deleteFile() {
     Impl& d = *impl_;
     d.doc = {};
-    d.record({Change::Kind::RemoveFile, {}, {}, {}, nullptr, nullptr});
+    d.record({Change::Kind::RemoveFile, {}, {}, {}, nullptr, nullptr, nullptr});
     d.committed = d.changes;
     if (d.writable)
         d.hand();
@@ -462,19 +492,14 @@ void SaveStore::updateObjectStates(std::string_view scene, ObjectStates states) 
     auto shared = std::make_shared<const ObjectStates>(states);
     replaceScene(impl_->doc, scene, std::move(states));
     for (const auto& name : dropped) reportDroppedPosition(scene, name);
-    impl_->record({Change::Kind::ReplaceScene, std::string(scene), {}, {}, std::move(shared), nullptr});
+    impl_->record({Change::Kind::ReplaceScene, std::string(scene), {}, {}, std::move(shared), nullptr, nullptr});
 }
 
 void SaveStore::setObjectState(std::string_view scene, std::string_view object, ObjectState state) {
     bool dropped = dropNonFinitePosition(state);
     if (!setState(impl_->doc, scene, object, state)) return;
     if (dropped) reportDroppedPosition(scene, object);
-    impl_->record({Change::Kind::SetState, std::string(scene), std::string(object), state, nullptr, nullptr});
-}
-
-void SaveStore::forgetObjectState(std::string_view scene, std::string_view object) {
-    if (forgetState(impl_->doc, scene, object))
-        impl_->record({Change::Kind::ForgetState, std::string(scene), std::string(object), {}, nullptr, nullptr});
+    impl_->record({Change::Kind::SetState, std::string(scene), std::string(object), state, nullptr, nullptr, nullptr});
 }
 
 bool SaveStore::dirty() const {

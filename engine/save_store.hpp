@@ -4,10 +4,14 @@
 //
 // The store answers from its document at once; the file is written by a worker thread, which
 // keeps its own copy of the document and is handed only what changed. Every write replaces the file atomically (temp file, fdatasync,
-// rename, fsync of the folder), so the file on disk is always one whole document. A file that
+// rename, fsync of the folder), so the file on disk is always one whole document. The temp
+// file's name holds the process id ("SaveFile.es3.<pid>.tmp"), so that two processes never
+// share one, and no write is larger than the reader takes (kMaxFileBytes). A file that
 // cannot be read is moved aside under a timestamped name, an error line names it, and the
 // game goes on with an empty store. A file that holds some entries that are not valid keeps
-// the rest: those entries are left out, and a copy of the file as it was is kept aside.
+// the rest: those entries are left out, and a copy of the file as it was is kept aside before
+// the file is first replaced (a full disk delays the replacing, never the saving after it).
+// One game per save folder is the front end's part (platform/save_folder_lock.hpp).
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -66,9 +70,8 @@ public:
     const ObjectStates* objectStates(std::string_view scene) const;
     // Replaces the scene's states; marks the store changed if they differ.
     void updateObjectStates(std::string_view scene, ObjectStates states);
-    // One object's state, added or replaced; and one object's state removed.
+    // One object's state, added or replaced.
     void setObjectState(std::string_view scene, std::string_view object, ObjectState state);
-    void forgetObjectState(std::string_view scene, std::string_view object);
 
     // Something changed since the last commit.
     bool dirty() const;

@@ -10,7 +10,7 @@ namespace platform {
 
 GameApp::GameApp(const AppOptions& options, std::filesystem::path saveDir, engine::Device& device,
                  engine::AudioOut& audio, engine::AdsSdk* ads, std::shared_ptr<engine::FileSystem> files)
-    : options_(options), loader_(options.scenesDir, options.assetsDir),
+    : options_(options), loader_(options.scenesDir, options.assetsDir), saveDir_(saveDir),
       save_(std::make_unique<engine::SaveStore>(std::move(saveDir), std::move(files))) {
     services_ = {&device, &audio, ads, save_.get()};
     // The links and ad units come from the data folder the game runs from (--data).
@@ -36,6 +36,16 @@ void GameApp::setAds(engine::AdsSdk& ads) {
 }
 
 bool GameApp::start(const std::string& scene) {
+    if (!folderLock_) {
+        SaveFolderLock::Taken taken = SaveFolderLock::take(saveDir_);
+        if (taken.busy) {
+            engine::logError(taken.error);
+            return false;
+        }
+        // A folder that cannot hold a lock file cannot hold a save either: the store says so.
+        if (!taken.lock) engine::logInfo(taken.error);
+        folderLock_ = std::move(taken.lock);
+    }
     save_->open();
     return engine_->loadSceneNow(scene);
 }

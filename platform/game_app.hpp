@@ -10,6 +10,7 @@
 #include "engine/save_store.hpp"
 #include "engine/scene_loader.hpp"
 #include "platform/options.hpp"
+#include "platform/save_folder_lock.hpp"
 
 namespace platform {
 
@@ -23,7 +24,8 @@ public:
     ~GameApp();
 
     void setAds(engine::AdsSdk& ads);
-    // Opens the save store and loads the first scene. False (after logging why) if it cannot start.
+    // Locks the save folder, opens the save store and loads the first scene. False (after
+    // logging why) if it cannot start; another game on the same save folder is one reason.
     bool start(const std::string& scene);
     // Closing as a player would: the auto-save runs and the write is waited for.
     void quit();
@@ -36,6 +38,8 @@ public:
 private:
     AppOptions options_;
     engine::SceneLoader loader_;
+    std::filesystem::path saveDir_;
+    std::shared_ptr<SaveFolderLock> folderLock_;  // held as long as the store may write
     std::unique_ptr<engine::SaveStore> save_;
     engine::Services services_;
     std::unique_ptr<engine::Engine> engine_;

@@ -4,9 +4,13 @@
 // Each start begins a new file and keeps the previous ones as maple-attic.log.1 and .2; a file
 // that grows past kMaxBytes is rotated the same way, so the folder never holds more than
 // kKeptFiles of them.
+//
+// The folder and the files are private to the user (0700, 0600). A new file is made under a
+// name of its own first and the old ones are rotated only once it exists, so a folder that
+// takes no new file keeps its last log whole; nothing is ever written through a symbolic
+// link standing at the log's name.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <string>
 
@@ -32,14 +36,16 @@ public:
 
 private:
     void write(const engine::LogLine& line);
-    void rotate();
-    bool open();
+    // The next file, in place of the current one (if any). False, with error_ set, when no
+    // new file could be made; the old files are then as they were.
+    bool openNext();
+    bool rotate();
 
     std::filesystem::path path_;
     std::uintmax_t maxBytes_;
     std::string error_;
     std::mutex mutex_;  // lines come from the main thread and the save writer
-    std::ofstream out_;
+    int fd_ = -1;
     std::uintmax_t written_ = 0;
     int sink_ = 0;
 };

@@ -68,8 +68,24 @@ const GameManager::PressOrder GameManager::PressOrder::elevator{
             g.elevatorAnim->get<engine::Animation>()->play("elevatorAnim");
         }};
 
+// The perfumes count only once the figure in the healing corner is healed; before, the
+// order's first perfume still starts it. Solved, they stay solved: the first perfume then
+// clears the order, and a whole order again opens the drawer again.
+const GameManager::PressOrder GameManager::PressOrder::perfume{
+    .name = "perfume",
+    .buttons = {"redper", "greenper", "blueper", "purper"},
+    .steps = {&GameManager::ps1, &GameManager::ps2, &GameManager::ps3, &GameManager::ps4, &GameManager::ps5,
+              &GameManager::ps6},
+    .gate = {"Gothealed"},
+    .beforeGate = BeforeGate::Restarts,
+    .restartLine = "step1 true others false",
+    .restartBarredBy = "Gotperfume",
+    .opened = [](GameManager& g) { g.hikimask->get<engine::Animation>()->play("hikiAnim"); },
+    .key = "Gotperfume"};
+
 // Each area adds its locks here as it is built, with their orders in the puzzle data.
-const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{&lights, &pancabi, &cut, &elevator};
+const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{&lights, &pancabi, &cut, &elevator,
+                                                                               &perfume};
 
 PressVariant GameManager::PressOrder::variant() const {
     return {.gated = gate[0] || gate[1], .beforeGate = beforeGate, .restartBarredOnceSolved = restartBarredBy != nullptr};

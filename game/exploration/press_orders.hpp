@@ -84,9 +84,9 @@ struct GameManager::PressOrder {
     void (*opened)(GameManager&) = nullptr;  // the lock's own effects on completion
     const char* key = nullptr;
 
-    // The kitchen's light switches, the pantry's cabinet 2, the pantry's cut door and the
-    // elevator's call buttons.
-    static const PressOrder lights, pancabi, cut, elevator;
+    // The kitchen's light switches, the pantry's cabinet 2, the pantry's cut door, the
+    // elevator's call buttons and the bedroom's perfumes.
+    static const PressOrder lights, pancabi, cut, elevator, perfume;
 
     // Every press-order lock of the house; the puzzle data gives an order for each.
     static const std::vector<const PressOrder*> all;

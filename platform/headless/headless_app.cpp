@@ -10,6 +10,7 @@
 #include "engine/log.hpp"
 #include "platform/headless/headless_session.hpp"
 #include "platform/log_file.hpp"
+#include "platform/save_folder_lock.hpp"
 #include "platform/headless/monkey.hpp"
 #include "platform/headless/restart_check.hpp"
 #include "platform/headless/run_script.hpp"
@@ -83,6 +84,12 @@ int runHeadless(const AppOptions& options, std::ostream& out, std::ostream& err,
     // The harness captures every line for its checks; the terminal shows errors unless asked.
     engine::TerminalScope terminal(options.verbose ? engine::TerminalLines::All : engine::TerminalLines::ErrorsOnly);
     if (options.saveDir) {
+        // Before the log file: a second game on the folder writes nothing there.
+        SaveFolderLock::Taken folder = SaveFolderLock::take(*options.saveDir);
+        if (folder.busy) {
+            err << "maple-attic: " << folder.error << "\n";
+            return 1;
+        }
         LogFile logFile(*options.saveDir);
         if (!logFile.error().empty()) engine::logError(logFile.error());
         return play(options, script, *options.saveDir, out, err, atEnd);

@@ -12,6 +12,7 @@
 #include "engine/simulated_ads.hpp"
 #include "platform/game_app.hpp"
 #include "platform/log_file.hpp"
+#include "platform/save_folder_lock.hpp"
 #include "platform/sdl/back_control.hpp"
 #include "platform/sdl/background_save.hpp"
 #include "platform/sdl/canvas_renderer.hpp"
@@ -229,7 +230,16 @@ private:
 int runSdl(const AppOptions& options) {
     // A player's terminal shows what went wrong; everything else goes to the log file.
     engine::TerminalScope terminal(options.verbose ? engine::TerminalLines::All : engine::TerminalLines::ErrorsOnly);
-    LogFile logFile(saveDirFor(options));
+    const std::filesystem::path saveDir = saveDirFor(options);
+    // Before the log file: a second game on the folder writes nothing there, not even its log.
+    SaveFolderLock::Taken folder = SaveFolderLock::take(saveDir);
+    if (folder.busy) {
+        engine::logError("maple-attic: " + folder.error);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Maple Attic", secondGameMessage(saveDir).c_str(), nullptr);
+        return 1;
+    }
+    LogFile logFile(saveDir);
+    if (!folder.lock) engine::logInfo(folder.error);
     if (!logFile.error().empty()) engine::logError(logFile.error());
     SdlSession sdl;
     if (!sdl.ok()) {

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,7 @@ protected:
         return store;
     }
     fs::path file() const { return dir_ / SaveStore::kFileName; }
-    fs::path temp() const { return dir_ / "SaveFile.es3.tmp"; }
+    fs::path temp() const { return dir_ / ("SaveFile.es3." + std::to_string(::getpid()) + ".tmp"); }
     nlohmann::json onDisk() const { return nlohmann::json::parse(readText(file())); }
     std::vector<std::string> keysOnDisk() const { return onDisk().at("keys").get<std::vector<std::string>>(); }
 
@@ -223,8 +224,9 @@ TEST_F(SaveStoreTest, FileFollowsChangesHandedOverInPieces) {
     store->setKey("Gota");
     store->updateObjectStates("GameScene", {{"Door", {false, std::nullopt}}, {"Piece", {true, Vec2{1, 2}}}});
     store->commit();
+    store->setObjectState("GameScene", "Piece", {true, Vec2{3, 4}});
+    store->updateObjectStates("GameScene", {{"Door", {false, std::nullopt}}});
     store->setObjectState("GameScene", "Door", {true, std::nullopt});
-    store->forgetObjectState("GameScene", "Piece");
     store->setKey("Gotb");
     store->flush();
     nlohmann::json expected = {
@@ -240,7 +242,7 @@ TEST_F(SaveStoreTest, FileFollowsChangesHandedOverInPieces) {
     EXPECT_EQ(onDisk(), expected);
 
     // A scene whose last state goes is not written as an empty map.
-    store->forgetObjectState("TitleScene", "Logo");
+    store->updateObjectStates("TitleScene", {});
     store->flush();
     expected = {{"version", 1}, {"keys", {"Gotc"}}, {"scenes", nlohmann::json::object()}};
     EXPECT_EQ(onDisk(), expected);
@@ -270,9 +272,9 @@ TEST_F(SaveStoreTest, EveryWriteHoldsTheLatestStatesWhateverChangedBeforeIt) {
     expect({"Gota", "Gotb"},
            {{"GameScene", {{"Door", {{"active", true}}}, {"Piece", {{"active", true}, {"pos", {1, 2}}}}}}, {"TitleScene", title}},
            "a key after the state");
-    store->forgetObjectState("GameScene", "Piece");
+    store->updateObjectStates("GameScene", {{"Door", {true, std::nullopt}}});
     store->setKey("Gotc");
-    expect({"Gota", "Gotb", "Gotc"}, {{"GameScene", {{"Door", {{"active", true}}}}}, {"TitleScene", title}}, "a state forgotten");
+    expect({"Gota", "Gotb", "Gotc"}, {{"GameScene", {{"Door", {{"active", true}}}}}, {"TitleScene", title}}, "an object gone");
     store->updateObjectStates("TitleScene", {{"Logo", {false, Vec2{0, 300}}}});
     store->setKey("Gotd");
     expect({"Gota", "Gotb", "Gotc", "Gotd"},
@@ -504,6 +506,39 @@ TEST_F(SaveStoreTest, RepeatedFailureIsLoggedOnce) {
     EXPECT_TRUE(log_.contains("Saved " + file().string() + " again after 3 failed attempts"));
 }
 
+// The reader refuses a file larger than kMaxFileBytes, so the writer never makes one: a save
+// that would grow past it (a compact file near the limit, laid out again) fails loudly and
+// the last file that fits stays, readable at the next start.
+TEST_F(SaveStoreTest, SaveThatWouldPassTheReadLimitIsNotWritten) {
+    std::string compact = R"({"version":1,"scenes":{},"keys":[)";
+    std::size_t count = 0;
+    while (compact.size() + 20 < SaveStore::kMaxFileBytes) {
+        compact += (count ? ",\"Gotk" : "\"Gotk") + std::to_string(1000000 + count) + "\"";
+        ++count;
+    }
+    compact += "]}";
+    ASSERT_LE(compact.size(), SaveStore::kMaxFileBytes);
+    writeText(file(), compact);
+
+    auto store = openStore();
+    ASSERT_TRUE(errors().empty()) << errors()[0];
+    ASSERT_EQ(store->keys().size(), count);
+    store->setKey("Gotnew");
+    store->flush();
+    EXPECT_EQ(store->writesFailed(), 1u);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("larger than " + std::to_string(SaveStore::kMaxFileBytes) + " bytes"), std::string::npos)
+        << errors()[0];
+    EXPECT_NE(errors()[0].find(file().string()), std::string::npos) << errors()[0];
+    EXPECT_TRUE(store->keyExists("Gotnew"));
+    EXPECT_TRUE(readText(file()) == compact) << "the last good file is kept";
+    EXPECT_FALSE(fs::exists(temp()));
+
+    auto reopened = openStore();
+    EXPECT_EQ(reopened->keys().size(), count);
+    EXPECT_TRUE(brokenCopies().empty());
+}
+
 // ---- A broken file is moved aside ----
 
 // A log line shows at most a short excerpt of what the file holds, and none of its raw bytes.
@@ -558,15 +593,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"NoVersion", R"({"keys":[],"scenes":{}})", "line 1: there is no \"version\""},
         BrokenFile{"NewerVersion", "{\"version\":2,\n\"keys\":[],\"scenes\":{}}", "line 1: version is 2"},
         BrokenFile{"VersionNotANumber", R"({"version":"one","keys":[],"scenes":{}})", "version is \"one\""},
-        BrokenFile{"NumberPastDoubleRange",
-                   R"({"version":1,"keys":["Gota"],"scenes":{"S":{"O":{"active":true,"pos":[1e400,0]}}}})",
-                   "line 1: number '1e400' is out of range"},
+        BrokenFile{"VersionPastDoubleRange", R"({"version":1e400,"keys":["Gota"],"scenes":{}})",
+                   "line 1: version: number '1e400' is out of range"},
         BrokenFile{"VersionNestedDeep", "{\"version\":" + nested(100000) + "}", "nested deeper than 256 levels"},
         BrokenFile{"HugeVersion", "{\"version\":\"" + std::string(3 << 20, 'v') + "\"}",
                    "version is \"vvvvvvvvvv"},
         BrokenFile{"HugeNumber", "{\"version\":1" + std::string(3 << 20, '0') + "}", "is out of range"},
         BrokenFile{"HugeKeyRepeated", "{\"" + std::string(1 << 20, 'k') + "\":1,\"" + std::string(1 << 20, 'k') + "\":2}",
-                   "duplicate key 'kkkkkkkkkk"},
+                   "there is no \"version\""},
         BrokenFile{"ControlCharactersInAName", "{\"version\":1,\"ke\\u001b[31mys\" 5}", "after key 'ke\\x1B[31mys'"},
         BrokenFile{"Unreadable", R"({"version":1,"keys":["Gota"],"scenes":{}})",
                    "cannot be read: read: Input/output error", true}),
@@ -727,8 +761,76 @@ INSTANTIATE_TEST_SUITE_P(
         SalvagedFile{"ManyBadKeys", R"({"version":1,"keys":["Gota",1,2,3,4,5,6,7,8,9],"scenes":{}})",
                      {"Gota"},
                      {},
-                     {"keys[1] is not a string", "keys[5] is not a string", "and 4 more"}}),
+                     {"keys[1] is not a string", "keys[5] is not a string", "and 4 more"}},
+        // What the JSON text itself gets wrong inside one entry costs that entry alone.
+        SalvagedFile{"NumberPastDoubleRange",
+                     "{\"version\":1,\"keys\":[\"Gota\"],\"scenes\":{\"S\":{\n\"Ball\":{\"active\":true,\"pos\":[1e400,0]},"
+                     "\"Lid\":{\"active\":false,\"pos\":[2,3]}}}}",
+                     {"Gota"},
+                     {{"S", "Lid", {false, Vec2{2, 3}}}},
+                     {"line 2: scenes.S.Ball.pos: number '1e400' is out of range"}},
+        SalvagedFile{"NotANumber",
+                     "{\"version\":1,\"keys\":[\"Gota\",\nNaN,\"Gotb\"],\"scenes\":{\"S\":{\"Ball\":{\"active\":true,"
+                     "\"pos\":[-Infinity,0]},\"Door\":{\"active\":NaN},\"Lid\":{\"active\":false}}}}",
+                     {"Gota", "Gotb"},
+                     {{"S", "Lid", kHidden}},
+                     {"line 2: keys[1]: expected a value, found 'NaN'", "scenes.S.Ball.pos: bad number '-Infinity'",
+                      "scenes.S.Door.active: expected a value, found 'NaN'"}},
+        SalvagedFile{"InvalidUtf8",
+                     "{\"version\":1,\"keys\":[\"Gota\",\"Go\xFFt\",\"Gotb\"],\"scenes\":{\"S\":{\"Do\xC3or\":{\"active\":true},"
+                     "\"Lid\":{\"active\":false}},\"T\":{\"Cup\":{\"active\":true,\"tint\":\"r\xE5" "d\"}}}}",
+                     {"Gota", "Gotb"},
+                     {{"S", "Lid", kHidden}, {"T", "Cup", kShown}},
+                     {"keys[1]: invalid UTF-8 in string", "scenes.S.Do\\xC3or: its name: invalid UTF-8 in string",
+                      "scenes.T.Cup.tint: invalid UTF-8 in string"}},
+        SalvagedFile{"RawControlCharacter",
+                     "{\"version\":1,\"keys\":[\"Gota\",\"Go\x07t\",\"Gotb\"],\"scenes\":{\"S\":{\"Door\":{\"active\":true,"
+                     "\"note\":\"a\tb\"},\"Lid\":{\"active\":false}}},\"playTime\":\"1\x1b[2J\"}",
+                     {"Gota", "Gotb"},
+                     {{"S", "Door", kShown}, {"S", "Lid", kHidden}},
+                     {"keys[1]: control character U+0007 in string", "scenes.S.Door.note: control character U+0009",
+                      "playTime: control character U+001B"}},
+        SalvagedFile{"NameGivenTwice",
+                     "{\"version\":1,\"keys\":[\"Gota\"],\"scenes\":{\"S\":{\"Door\":{\"active\":false},\n"
+                     "\"Lid\":{\"active\":true,\"active\":false},\n\"Door\":{\"active\":true}},\"T\":{\"Cup\":{\"active\":true}},\n"
+                     "\"T\":{\"Cup\":{\"active\":false}}},\n\"keys\":[\"Gotz\"]}",
+                     {"Gota"},
+                     {{"S", "Door", kHidden}, {"S", "Lid", kShown}, {"T", "Cup", kShown}},
+                     {"line 3: scenes.S.Door: given twice (first on line 1); the first is kept",
+                      "line 2: scenes.S.Lid.active: given twice (first on line 2)", "line 4: scenes.T: given twice",
+                      "line 5: keys: given twice"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk at the start, when the file has a bad entry: the copy of the file as it was
+// cannot be kept, so the file is not replaced yet, and no empty copy is left; once there is
+// space again the copy is kept and saving works for the rest of the run.
+TEST_F(SaveStoreTest, CopyOfASalvagedFileWaitsForSpaceAndThenSavingGoesOn) {
+    const std::string content = R"({"version":1,"keys":["Gota",7,"Gotb"],"scenes":{"S":{"Lid":{"active":false}}}})";
+    writeText(file(), content);
+    files_->failNext(Fault::WriteTemp, 2);  // the copy at the start, and again at the first save
+    auto store = openStore();
+    EXPECT_EQ(store->keys(), (Strings{"Gota", "Gotb"}));
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("could not be kept"), std::string::npos) << errors()[0];
+    EXPECT_TRUE(brokenCopies().empty()) << "no empty copy is left behind";
+
+    store->setKey("Gotc");
+    store->flush();
+    EXPECT_EQ(store->writesFailed(), 1u);
+    EXPECT_EQ(readText(file()), content) << "not replaced before a copy is kept";
+    EXPECT_TRUE(brokenCopies().empty());
+
+    store->setKey("Gotd");
+    store->flush();
+    ASSERT_EQ(brokenCopies().size(), 1u);
+    EXPECT_EQ(readText(brokenCopies()[0]), content);
+    EXPECT_EQ(keysOnDisk(), (Strings{"Gota", "Gotb", "Gotc", "Gotd"}));
+    store->setKey("Gote");
+    store->flush();
+    EXPECT_EQ(keysOnDisk().size(), 5u);
+    EXPECT_EQ(brokenCopies().size(), 1u);
+    EXPECT_EQ(stateOf(*openStore(), "S", "Lid"), kHidden);
+}
 
 // ---- What this game does not know is written back ----
 

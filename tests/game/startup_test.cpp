@@ -163,7 +163,10 @@ TEST_F(StartupTest, TheBowlStaysWithoutAllThreeIngredients) {
     EXPECT_EQ(object("addbowl").activeSelf(), asTheSceneHasIt);
 }
 
+// The wheel played last leaves the dark over the way to the cabin.
 TEST_F(StartupTest, TheHandleRuleMovesTheLongArt) {
+    object("dark").show();
+    app_->engine().frame(1.0 / 60);
     restartWith({"Gotsethandle"});
     engine::Vec2 p = object("longart1").localPosition();
     EXPECT_NEAR(p.x, 523.09f, 0.01f);

@@ -3,6 +3,7 @@
 // and old files are rotated away so the save folder holds a few at most.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,6 +113,69 @@ TEST_F(LogFileTest, AFolderThatCannotHoldTheFileIsNamed) {
     LogFile file(dir / "blocker");
     EXPECT_NE(file.error().find((dir / "blocker" / LogFile::kFileName).string()), std::string::npos) << file.error();
 }
+
+mode_t permissions(const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// The log lies beside the save and says as much about the player: as private as the save.
+TEST_F(LogFileTest, FolderAndFileArePrivateToTheUser) {
+    const mode_t mask = ::umask(022);
+    {
+        engine::TerminalScope quiet(TerminalLines::None);
+        LogFile file(dir / "share" / "maple-attic");
+        engine::logInfo("a line");
+        ASSERT_EQ(file.error(), "");
+    }
+    ::umask(mask);
+    EXPECT_EQ(permissions(dir), 0700u);
+    EXPECT_EQ(permissions(dir / "share"), 0700u);
+    EXPECT_EQ(permissions(dir / "share" / "maple-attic"), 0700u);
+    EXPECT_EQ(permissions(dir / "share" / "maple-attic" / LogFile::kFileName), 0600u);
+}
+
+// When the last log cannot be rotated away (here: folders stand at the older logs' names, as
+// no permission would stop the owner), a new run keeps it whole and never writes through a
+// link at the log's name.
+struct InTheWay {
+    const char* name;
+    void (*make)(const fs::path& log, const fs::path& elsewhere);
+    const char* left;     // what the log's name then holds, if a file
+    const char* target;   // what the file elsewhere then holds
+};
+
+class LogFileInTheWay : public LogFileTest, public ::testing::WithParamInterface<InTheWay> {};
+
+TEST_P(LogFileInTheWay, LastLogIsKeptAndNoLinkIsFollowed) {
+    const InTheWay& c = GetParam();
+    const fs::path log = dir / LogFile::kFileName, elsewhere = dir / "elsewhere.txt";
+    for (const char* older : {".1", ".2"}) fs::create_directories(dir / (std::string(LogFile::kFileName) + older) / "x");
+    std::ofstream(elsewhere) << "the player's notes";
+    c.make(log, elsewhere);
+    {
+        engine::TerminalScope quiet(TerminalLines::None);
+        LogFile file(dir);
+        engine::logInfo("this run");
+    }
+    EXPECT_EQ(read(elsewhere), c.target);
+    if (c.left) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(log)));
+        EXPECT_TRUE(read(log).starts_with(c.left)) << read(log);
+        EXPECT_NE(read(log).find(" this run\n"), std::string::npos) << read(log);
+    }
+    EXPECT_FALSE(fs::exists(dir / (std::string(LogFile::kFileName) + ".new")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, LogFileInTheWay,
+    ::testing::Values(
+        InTheWay{"LastLog", [](const fs::path& log, const fs::path&) { std::ofstream(log) << "last run\n"; }, "last run\n",
+                 "the player's notes"},
+        InTheWay{"LinkToAFile", [](const fs::path& log, const fs::path& elsewhere) { fs::create_symlink(elsewhere, log); },
+                 nullptr, "the player's notes"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A harness run with its own save folder leaves the game's log there, and keeps the terminal
 // to errors: the start-up's 88 key lines are in the file, not on the terminal.

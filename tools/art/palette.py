@@ -161,3 +161,15 @@ ACCENTS["bedroom"] = {"wall": ACCENTS["elevator"]["bed_wall"], "wall_st": ACCENT
                       "house": "#f7cdd6", "house_dk": "#e0a3b2", "roof": "#b86a7e", "roof_dk": "#97506a",
                       "mallow": "#fffaf4", "mallow_dk": "#efdccf", "plaster": "#e9dcc4", "plaster_dk": "#cdbb9a",
                       "butter": "#f7d774", "butter_dk": "#e2b64a", "night": "#5a5a8c", "night_dk": "#45457a"}
+
+# --- the lunch floor: butter-striped paper with small dots over a caramel gingham dado (as the
+# elevator's door shows it), a checked tablecloth, a powder-blue car, a coral vending machine,
+# a sage bin and the perfumes' four glass colours ----------------------------------------------
+ACCENTS["lunch"] = {"wall": ACCENTS["elevator"]["lunch_wall"], "wall_st": ACCENTS["elevator"]["lunch_st"],
+                    "low": ACCENTS["elevator"]["lunch_low"], "low_dk": "#b9854a",
+                    "car": "#9cc8de", "car_dk": "#6f9fbb", "car_lt": "#c4e0ee", "chrome": "#e9eef0", "tyre": "#4a3a36",
+                    "vend": "#ef8a76", "vend_dk": "#cf6654", "vend_lt": "#f7b3a4", "glass": "#dff1f4",
+                    "bin": "#a9c3a4", "bin_dk": "#809d7b", "bin_in": "#4f5f4c",
+                    "ketchup": "#d9483f", "mustard": "#f0c548", "bun": "#e8ab5e", "bun_dk": "#c98a3e",
+                    "caps": {"red": "#e0574f", "blue": "#5f8fd0", "green": "#6fb266", "yellow": "#f3c350"},
+                    "per_red": "#e46a6a", "per_green": "#7cc08a", "per_blue": "#6fa0dc", "per_purple": "#a886d0"}

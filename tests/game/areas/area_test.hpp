@@ -52,6 +52,11 @@ protected:
         frame();
     }
     bool shown(const char* name) { return object(name).activeInHierarchy(); }
+    // Where an object stands, as the scene gives local positions, to a hundredth.
+    void expectAt(const char* name, float x, float y) {
+        EXPECT_NEAR(object(name).localPosition().x, x, 0.01f) << name;
+        EXPECT_NEAR(object(name).localPosition().y, y, 0.01f) << name;
+    }
     bool active(const char* name) { return object(name).activeSelf(); }
     engine::Animation& animation(const char* name) { return *object(name).get<engine::Animation>(); }
     void hold(const char* item) {

@@ -87,6 +87,20 @@ def swatch(name):
             f'  <circle cx="49" cy="46" r="9" fill="#ffffff" opacity="0.45"/>\n')
 
 
+# The chair lock's colours each carry the emblem its bottle cap shows (a heart on red, a drop
+# on blue, a leaf on green, a star on yellow), so the caps are read by shape as well as colour.
+CAP_EMBLEMS = {
+    "red": "M 60 76 C 36 62 38 40 50 40 C 55 40 58 43 60 47 C 62 43 65 40 70 40 C 82 40 84 62 60 76 Z",
+    "blue": "M 60 36 C 66 46 74 54 74 62 A 14 14 0 0 1 46 62 C 46 54 54 46 60 36 Z",
+    "green": "M 42 76 C 42 52 58 40 78 40 C 78 62 64 76 42 76 Z",
+    "yellow": "M 60 38 L 65.5 51.5 L 80 52.5 L 69 62 L 72.5 76 L 60 68.5 L 47.5 76 L 51 62 L 40 52.5 L 54.5 51.5 Z",
+}
+
+
+def cap(name):
+    return swatch(name) + f'  <path d="{CAP_EMBLEMS[name]}" fill="#fffaf2" stroke="{OL}" stroke-width="2.5" stroke-linejoin="round"/>\n'
+
+
 def shape(name):
     c = OL
     if name == "circle":
@@ -134,7 +148,7 @@ LOCKS = {
     "DR": [("glyph", l) for l in LETTERS],
     "G": [("clock", h) for h in range(1, 13)],
     "GGB": [("swatch", "white"), ("swatch", "black")],
-    "CR": [("swatch", c) for c in ("red", "blue", "green", "yellow")],
+    "CR": [("cap", c) for c in ("red", "blue", "green", "yellow")],
     "SP": [("shape", s) for s in ("heart", "star", "circle", "triangle")],
     "CK": [("glyph", d) for d in DIGITS[1:]],
     "GF": [("shape", s) for s in ("heart", "star", "square", "circle")],
@@ -142,7 +156,7 @@ LOCKS = {
 
 
 def draw(kind, value):
-    return {"glyph": glyph, "swatch": swatch, "shape": shape, "clock": clock}[kind](value)
+    return {"glyph": glyph, "swatch": swatch, "cap": cap, "shape": shape, "clock": clock}[kind](value)
 
 
 def build():
