@@ -27,7 +27,7 @@ from art.places import ART, ROOT, PLACES, SPRITES, WRITTEN, W, H, scene_of  # no
 from art.wiring import Scenes, WiringError  # noqa: E402
 
 # Areas in drawing order: each is a module with build() and, if it wires, wiring().
-AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry", "bedroom", "lunch"]
+AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry", "bedroom", "lunch", "cabin"]
 # The game's frame: each a module under screens/ with build().
 SCREENS = ["title", "panels", "opening", "hints", "dials"]
 

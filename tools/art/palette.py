@@ -173,3 +173,14 @@ ACCENTS["lunch"] = {"wall": ACCENTS["elevator"]["lunch_wall"], "wall_st": ACCENT
                     "ketchup": "#d9483f", "mustard": "#f0c548", "bun": "#e8ab5e", "bun_dk": "#c98a3e",
                     "caps": {"red": "#e0574f", "blue": "#5f8fd0", "green": "#6fb266", "yellow": "#f3c350"},
                     "per_red": "#e46a6a", "per_green": "#7cc08a", "per_blue": "#6fa0dc", "per_purple": "#a886d0"}
+
+# --- the cabin: walnut planks under a maple roof among pines; the path's dusk, the night over the
+# cabin until the letters go, beeswax candles and their flames, the desk's dark screen ----------
+ACCENTS["cabin"] = {"log": WALNUT, "log_dk": WALNUT_DK, "log_lt": WALNUT_LT, "roof": MAPLE, "roof_dk": MAPLE_DK,
+                    "pine": "#5f9a5a", "pine_dk": "#467a45", "grass": "#a6d08f", "grass_dk": "#8cc37f",
+                    "path": "#e9d7a8", "sky": "#bfe3f2", "sky_lo": "#eaf6ee", "dusk": "#f4d3b0",
+                    "night": NIGHT, "night_dk": NIGHT_DK, "cloud": "#6d6a86", "cloud_dk": "#55526e",
+                    "bramble": "#3f4a3c", "bramble_dk": "#2f382d", "inside": "#7a5a48", "inside_dk": "#5e4536",
+                    "wax": "#fbf1dc", "wax_dk": "#e8d3b0", "flame": "#ffd25a", "flame_dk": "#f29b52",
+                    "flame_in": "#fff6c8", "glow": GLOW, "screen": "#36434c", "screen_lt": "#9fe0c8",
+                    "key": "#fffaf2", "key_dk": "#e4dccf", "board": "#cfc6bb", "board_dk": "#a89d90"}
