@@ -130,11 +130,19 @@ SaveFolderLock::Taken SaveFolderLock::take(const std::filesystem::path& dir) {
     return taken;
 }
 
+// Broken into short lines here: the X11 message box does not wrap, and a long line runs off
+// both sides of a narrow screen.
 std::string secondGameMessage(const std::filesystem::path& dir) {
-    return "Maple Attic はすでにこのセーブフォルダで起動しています。進行が上書きされないよう、こちらは終了します。"
+    return "Maple Attic はすでに\n"
+           "このセーブフォルダで起動しています。\n"
+           "進行が上書きされないよう、\n"
+           "こちらは終了します。\n"
            "起動中のゲームをご利用ください。\n\n"
-           "Maple Attic is already running on this save folder. So that neither game writes over the other's "
-           "progress, this one closes now; please go on in the game that is already open.\n\n" +
+           "Maple Attic is already running on this\n"
+           "save folder. So that neither game writes\n"
+           "over the other's progress, this one\n"
+           "closes now; please go on in the game\n"
+           "that is already open.\n\n" +
            dir.string();
 }
 

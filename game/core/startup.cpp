@@ -16,7 +16,7 @@ void GameManager::start() {
     setKey("Gotgamestart");
     logProgressKeys();
     // These pickups only appear when their handlers show them, whatever the auto-save kept.
-    hide({getdoll, gettat, getlunch, pinkmanf, bunnyf});
+    hide({getdoll, gettat, getlunch});
     openPanel->setActive(!has("Gotopening"));
     restoreAreas();
     bindSoundBank();

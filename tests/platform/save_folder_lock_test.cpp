@@ -36,6 +36,18 @@ engine::KeySet keysIn(const fs::path& saveFile) {
     return doc ? doc->doc.keys : engine::KeySet{};
 }
 
+// How wide a line is in a fixed-width font: a CJK character takes two columns.
+int displayColumns(const std::string& utf8) {
+    int columns = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        columns += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
 class SaveFolderLockTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -111,9 +123,22 @@ TEST_F(SaveFolderLockTest, SecondWindowSaysWhyInBothLanguagesAndQuits) {
     EXPECT_FALSE(fs::exists(saveFile()));
     // What the window shows.
     const std::string shown = platform::secondGameMessage(save());
-    EXPECT_NE(shown.find("already running on this save folder"), std::string::npos);
-    EXPECT_NE(shown.find("\u3059\u3067\u306b\u3053\u306e\u30bb\u30fc\u30d6\u30d5\u30a9\u30eb\u30c0\u3067\u8d77\u52d5"),
-              std::string::npos);
+    std::string joined;
+    for (char c : shown) {
+        if (c != '\n') joined += c;
+        else if (!joined.empty() && static_cast<unsigned char>(joined.back()) < 0x80) joined += ' ';
+    }
+    EXPECT_NE(joined.find("already running on this save folder"), std::string::npos) << shown;
+    EXPECT_NE(joined.find("\u3059\u3067\u306b\u3053\u306e\u30bb\u30fc\u30d6\u30d5\u30a9\u30eb\u30c0\u3067\u8d77\u52d5"),
+              std::string::npos)
+        << shown;
+    // The X11 message box breaks lines only where the text does: a long line runs off both
+    // sides of a narrow screen, so each line but the folder's own fits a phone-wide box.
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);) {
+        if (line == save().string()) continue;
+        EXPECT_LE(displayColumns(line), 44) << line;
+    }
 }
 
 // Within one process the folder's lock is one: a restart, or a second store in a test, gets

@@ -331,7 +331,7 @@ def roompilup():
 
 # --- the butter wall ------------------------------------------------------------------------------
 
-BW_K = 1.8
+BW_K = 1.6  # small enough that the shelf under the wall stays clear of the back arrow
 BW_FRAME = (360 - walls.BUTTER_FRAME[2] / 2 * BW_K, 60, walls.BUTTER_FRAME[2] * BW_K, walls.BUTTER_FRAME[3] * BW_K)
 BW_PANEL = (BW_FRAME[0] + 12 * BW_K, BW_FRAME[1] + 12 * BW_K, walls.BUTTER_PANEL[2] * BW_K, walls.BUTTER_PANEL[3] * BW_K)
 
