@@ -26,7 +26,8 @@ from art.geometry import fm  # noqa: E402
 from art.places import ART, ROOT, PLACES, SPRITES, WRITTEN, W, H, scene_of  # noqa: E402
 from art.wiring import Scenes, WiringError  # noqa: E402
 
-# Areas in drawing order: each is a module with build() and, if it wires, wiring().
+# Areas in drawing order: each a module with build() and, if it wires, wiring(), or a package
+# whose PARTS are such modules (drawn and wired in that order).
 AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry", "bedroom", "lunch", "cabin"]
 # The game's frame: each a module under screens/ with build().
 SCREENS = ["title", "panels", "opening", "hints", "dials"]
@@ -43,6 +44,24 @@ class House:
 
 def area_module(name):
     return importlib.import_module("art.areas." + name)
+
+
+def parts_of(mod):
+    """An area drawn in several files names them in PARTS; a one-file area is its own part."""
+    return getattr(mod, "PARTS", (mod,))
+
+
+def build_area(mod):
+    for part in parts_of(mod):
+        part.build()
+
+
+def area_wiring(mod):
+    w = {}
+    for part in parts_of(mod):
+        if hasattr(part, "wiring"):
+            w.update(part.wiring())
+    return w
 
 
 def remove_undrawn():
@@ -66,8 +85,7 @@ def wire(areas):
             mod = area_module(name)
             if hasattr(mod, "LEFTOVERS"):
                 scenes.remove(mod.LEFTOVERS, name, mod.FILES)
-            if hasattr(mod, "wiring"):
-                scenes.wire(mod.wiring(), name)
+            scenes.wire(area_wiring(mod), name)
     except WiringError as e:
         print("wiring failed, no scene file written:\n" + str(e), file=sys.stderr)
         return False
@@ -115,7 +133,7 @@ def main(argv):
         for name in SCREENS:
             importlib.import_module("art.screens." + name).build()
     for name in areas:
-        area_module(name).build()
+        build_area(area_module(name))
     if whole:
         remove_undrawn()
     ok = wire(areas)

@@ -13,15 +13,3 @@ FOLDER = "bathroom"
 FILES = ["36_bathroom.json"]
 LEFTOVERS = room.LEFTOVERS + closeups.LEFTOVERS
 PARTS = (room, closeups, living_views)
-
-
-def build():
-    for part in PARTS:
-        part.build()
-
-
-def wiring():
-    w = {}
-    for part in PARTS:
-        w.update(part.wiring())
-    return w

@@ -11,15 +11,3 @@ FOLDER = "bedroom"
 FILES = ["38_bedroom.json", "38_bedroom_marshmallows.json", "39_green_cabinets.json"]
 LEFTOVERS = walls.LEFTOVERS + closeups.LEFTOVERS
 PARTS = (walls, closeups, box_figures)
-
-
-def build():
-    for part in PARTS:
-        part.build()
-
-
-def wiring():
-    w = {}
-    for part in PARTS:
-        w.update(part.wiring())
-    return w

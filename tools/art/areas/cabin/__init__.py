@@ -12,15 +12,3 @@ FOLDER = "cabin"
 FILES = ["3c_cabin.json"]
 LEFTOVERS = outside.LEFTOVERS + inside.LEFTOVERS
 PARTS = (outside, inside)
-
-
-def build():
-    for part in PARTS:
-        part.build()
-
-
-def wiring():
-    w = {}
-    for part in PARTS:
-        w.update(part.wiring())
-    return w

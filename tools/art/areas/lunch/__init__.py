@@ -13,15 +13,3 @@ FOLDER = "lunch"
 FILES = ["3a_lunch_floor.json", "3b_perfumes_garage.json"]
 LEFTOVERS = walls.LEFTOVERS + closeups.LEFTOVERS + perfumes.LEFTOVERS
 PARTS = (walls, closeups, perfumes)
-
-
-def build():
-    for part in PARTS:
-        part.build()
-
-
-def wiring():
-    w = {}
-    for part in PARTS:
-        w.update(part.wiring())
-    return w
