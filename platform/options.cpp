@@ -99,6 +99,9 @@ const std::vector<Option>& optionTable() {
          }},
         {"--restart-each-step", "", false,
          [](AppOptions& o, std::string_view) { o.restartEachStep = true; return std::string(); }},
+        {"--frame-log", "", true,
+         [](AppOptions& o, std::string_view v) { o.frameLog = std::filesystem::path(v); return std::string(); }},
+        {"--drive", "", true, [](AppOptions& o, std::string_view v) { o.drive = std::filesystem::path(v); return std::string(); }},
         {"--save-dir", "", true,
          [](AppOptions& o, std::string_view v) { o.saveDir = std::filesystem::path(v); return std::string(); }},
         {"--data", "", true, [](AppOptions& o, std::string_view v) { o.dataDir = v; return std::string(); }},
@@ -139,6 +142,8 @@ std::string checkCombination(const AppOptions& o) {
     if (headless && !o.script && !o.monkeyTaps) return "--headless needs --script FILE (or --monkey N)";
     if (o.monkeyTaps && !headless) return "--monkey N plays only with --headless";
     if (o.restartEachStep && !(headless && o.script)) return "--restart-each-step needs --headless --script FILE";
+    if ((o.frameLog || o.drive) && o.mode != Mode::Play)
+        return std::string(o.drive ? "--drive FILE" : "--frame-log FILE") + " measures the game window: leave out the tool options";
     // A script plays under the harness's virtual clock, so it is a tool run, not a game to watch.
     if (o.script && o.mode != Mode::Headless && o.mode != Mode::Screenshot)
         return "--script FILE plays only with --headless (or before a --screenshot); "
@@ -326,6 +331,9 @@ std::string usage() {
            "                             first line that does not hold\n"
            "  --screenshot FILE.png|FILE.jpg [--script FILE] [--size WxH] [--scale S]\n"
            "                        render the frame after the script without a display\n"
+           "  --frame-log FILE      write every frame's time in the window to FILE when it closes\n"
+           "  --drive FILE          play a harness script in the window with real clicks, then close\n"
+           "                        it; exit 1 on the first line that does not hold\n"
            "  --check-scenes        check that every scene binds and resolves and that no view is a\n"
            "                        dead end; exit 1 on a problem\n"
            "  --list-handlers       print every bound handler by component\n"

@@ -28,6 +28,10 @@ struct AppOptions {
     std::optional<long> monkeyTaps;
     std::uint64_t seed = 1;
     bool restartEachStep = false;
+    // Window measurements: --frame-log FILE writes every frame's time; --drive FILE plays a
+    // harness script in the window through real input events and closes it at the end.
+    std::optional<std::filesystem::path> frameLog;
+    std::optional<std::filesystem::path> drive;
 };
 
 enum class ScreenshotFormat { Png, Jpeg };

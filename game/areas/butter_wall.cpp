@@ -264,7 +264,8 @@ void GameManager::Pushtodaisy() { go(Roomdaisy, {Roomcart}); }
 //   taken, also when the app ended during the clip that drops it (no later tap pops it again);
 // - the bird and the squirrel stand where they start, unless the squirrel had brought out the
 //   dollar that has not been taken, which then still lies there;
-// - the opened trunk's lid is up.
+// - the opened trunk's lid is up;
+// - popped and dollaron follow their keys.
 void GameManager::restoreButterWall() {
     for (const auto& slot : kSlots)
         for (const SlotFigure& f : slot) (this->*f.twin)->setActive((this->*f.figure)->activeSelf());
@@ -289,6 +290,9 @@ void GameManager::restoreButterWall() {
         squirrelf->get<engine::Animation>()->rewind("sqAnim2");
 
     if (has("Gottrunk")) finishClip(trunkAnim, "trunkAnim");
+
+    if (has("Gotpopped")) popped = true;
+    if (has("Gotdollar")) dollaron = true;
 }
 
 }  // namespace game

@@ -145,7 +145,7 @@ void GameManager::Pushopenpink4() { openPink(4); }
 // control; the destination's panel takes its place when the second is over. The car's buttons
 // wait for that: a second ride started meanwhile would leave two cars and two panels.
 void GameManager::ride(int from, int to, const char* clip, std::initializer_list<engine::SceneObject*> openers,
-                       bool elevFirst, engine::Routine (GameManager::*sequence)()) {
+                       bool elevFirst) {
     if (riding) return;
     riding = true;
     ElevatorFloor start = elevatorFloor(from);
@@ -157,10 +157,11 @@ void GameManager::ride(int from, int to, const char* clip, std::initializer_list
     show(openers);
     hide(start.back);
     if (!elevFirst) play(Elev);
-    startRoutine((this->*sequence)());
+    startRoutine(coroutineShake(from, to));
 }
 
-void GameManager::endRide(int from, int to) {
+engine::Routine GameManager::coroutineShake(int from, int to) {
+    co_await engine::wait(1.0);
     ElevatorFloor start = elevatorFloor(from);
     hide(start.shake);
     show(start.back);
@@ -176,88 +177,25 @@ const char* GameManager::livingBedShake() const {
     return "shakeAnim";
 }
 
-void GameManager::Pushbedbtn() {
-    ride(1, 2, livingBedShake(), {openpink2, openpink1}, true, &GameManager::coroutineShake1);
-}
-void GameManager::Pushlivingbtn() {
-    ride(2, 1, livingBedShake(), {openpink2, openpink1}, true, &GameManager::coroutineShake2);
-}
-void GameManager::Pushbedbtn2() {
-    ride(3, 2, "shakeAnima", {openpink3, openpink2, openpink1}, true, &GameManager::coroutineShake3);
-}
-void GameManager::Pushlivingbtn2() {
-    ride(3, 1, "shakeAnima", {openpink3, openpink2, openpink1}, true, &GameManager::coroutineShake4);
-}
+void GameManager::Pushbedbtn() { ride(1, 2, livingBedShake(), {openpink2, openpink1}, true); }
+void GameManager::Pushlivingbtn() { ride(2, 1, livingBedShake(), {openpink2, openpink1}, true); }
+void GameManager::Pushbedbtn2() { ride(3, 2, "shakeAnima", {openpink3, openpink2, openpink1}, true); }
+void GameManager::Pushlivingbtn2() { ride(3, 1, "shakeAnima", {openpink3, openpink2, openpink1}, true); }
 void GameManager::Pushlunchtimebtn() {
     if (layBirthday()) return;
-    ride(1, 3, "shakeAnima", {openpink3, openpink2, openpink1}, false, &GameManager::coroutineShake5);
+    ride(1, 3, "shakeAnima", {openpink3, openpink2, openpink1}, false);
 }
 void GameManager::Pushlunchtimebtn2() {
     if (layBirthday()) return;
-    ride(2, 3, "shakeAnima", {openpink3, openpink2, openpink1}, false, &GameManager::coroutineShake6);
+    ride(2, 3, "shakeAnima", {openpink3, openpink2, openpink1}, false);
 }
 // The lunch floor's own lunch button only takes the birthday item.
 void GameManager::Pushlunchtimebtn3() { layBirthday(); }
-void GameManager::Pushpartybtn1() {
-    ride(1, 4, "shakeparty", {openpink4, openpink2, openpink1}, false, &GameManager::coroutineShake7);
-}
-void GameManager::Pushpartybtn2() {
-    ride(2, 4, "shakeparty", {openpink4, openpink2, openpink1}, false, &GameManager::coroutineShake8);
-}
-void GameManager::Pushpartybtn3() {
-    ride(3, 4, "shakeparty", {openpink4, openpink2, openpink1}, false, &GameManager::coroutineShake9);
-}
-void GameManager::Pushlivingbtn4() {
-    ride(4, 1, "shakeAnim4", {openpink4, openpink2, openpink1}, false, &GameManager::coroutineShake10);
-}
-void GameManager::Pushbedbtn4() {
-    ride(4, 2, "shakeAnim4", {openpink4, openpink2, openpink1}, false, &GameManager::coroutineShake11);
-}
-
-engine::Routine GameManager::coroutineShake1() {
-    co_await engine::wait(1.0);
-    endRide(1, 2);
-}
-engine::Routine GameManager::coroutineShake2() {
-    co_await engine::wait(1.0);
-    endRide(2, 1);
-}
-engine::Routine GameManager::coroutineShake3() {
-    co_await engine::wait(1.0);
-    endRide(3, 2);
-}
-engine::Routine GameManager::coroutineShake4() {
-    co_await engine::wait(1.0);
-    endRide(3, 1);
-}
-engine::Routine GameManager::coroutineShake5() {
-    co_await engine::wait(1.0);
-    endRide(1, 3);
-}
-engine::Routine GameManager::coroutineShake6() {
-    co_await engine::wait(1.0);
-    endRide(2, 3);
-}
-engine::Routine GameManager::coroutineShake7() {
-    co_await engine::wait(1.0);
-    endRide(1, 4);
-}
-engine::Routine GameManager::coroutineShake8() {
-    co_await engine::wait(1.0);
-    endRide(2, 4);
-}
-engine::Routine GameManager::coroutineShake9() {
-    co_await engine::wait(1.0);
-    endRide(3, 4);
-}
-engine::Routine GameManager::coroutineShake10() {
-    co_await engine::wait(1.0);
-    endRide(4, 1);
-}
-engine::Routine GameManager::coroutineShake11() {
-    co_await engine::wait(1.0);
-    endRide(4, 2);
-}
+void GameManager::Pushpartybtn1() { ride(1, 4, "shakeparty", {openpink4, openpink2, openpink1}, false); }
+void GameManager::Pushpartybtn2() { ride(2, 4, "shakeparty", {openpink4, openpink2, openpink1}, false); }
+void GameManager::Pushpartybtn3() { ride(3, 4, "shakeparty", {openpink4, openpink2, openpink1}, false); }
+void GameManager::Pushlivingbtn4() { ride(4, 1, "shakeAnim4", {openpink4, openpink2, openpink1}, false); }
+void GameManager::Pushbedbtn4() { ride(4, 2, "shakeAnim4", {openpink4, openpink2, openpink1}, false); }
 
 // --- the lunch and the birthday laid on the buttons ---
 
@@ -315,6 +253,7 @@ void finish(engine::SceneObject* animated, const char* clip) {
 // arrived with its doors ready for the tap, and a car door saved open is drawn open (one cut
 // short is shut again, its way in not yet up, and opens on the next tap).
 void GameManager::restoreElevator() {
+    if (has("Gotelevator")) show(openpink1);
     engine::SceneObject* car = nullptr;
     bool panelShown = false;
     for (int f = 1; f <= 4; ++f) {

@@ -9,4 +9,12 @@ void GameManager::Pushtolast() { go(Roomlast, {Roomrecord}); }
 
 void GameManager::Pushtocard() { go(Roomcakeholder, {Roomparty}); }
 
+void GameManager::restoreBowlAndFridge() {
+    if (has("Gotsetsmile") && has("Gotsetspice") && has("Gotsetkind")) hide(addbowl);
+    if (has("Gotbirthday")) {
+        hide(fridge1);
+        show(fridge2);
+    }
+}
+
 }  // namespace game

@@ -65,11 +65,17 @@ void GameManager::takeBack(int part, int hanger) {
     this->*kHangers[hanger].set = false;
 }
 
-// The hung parts are saved with their hangers, but the start-up brings every part found back
-// into the bar and clears the hangers' flags. A part seen on a hanger must not be in the bar
-// as well (it could hang on a second hanger), and a wall that looks right must count as right:
-// the last lamp or hanger then solves it as it would have before the restart.
-void GameManager::restoreHangers() {
+// A part found is in the bar until the wall is solved. The hung parts are saved with their
+// hangers, but the flags that say a hanger holds its own part are not: a part seen on a
+// hanger must not be in the bar as well (it could hang on a second hanger), and a wall that
+// looks right must count as right, so the last lamp or hanger then solves it as it would have
+// before the restart.
+void GameManager::restoreHangingParts() {
+    if (has("Gotear")) show(ear_item);
+    if (has("Gothand")) show(hand_item);
+    if (has("Gotlips")) show(lips_item);
+    if (has("Goteye")) show(eye_item);
+    if (has("Gotallset")) hide({ear_item, eye_item, lips_item, hand_item});
     for (int part = 0; part < 4; ++part)
         for (int hanger = 0; hanger < 4; ++hanger) {
             if (!(this->*kHung[part][hanger].hanging)->activeSelf()) continue;

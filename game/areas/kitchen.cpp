@@ -194,4 +194,24 @@ engine::Routine GameManager::coroutineLight() {
     show(lightback);
 }
 
+// No bake runs at start-up and the switch's flag starts clear, so the oven's switch starts
+// off. A bake that the app's end cut short leaves the fish in the closed oven unfried; the
+// switch comes back uncovered, so that turning it on bakes the fish again. The clock wall's
+// glass comes back even if the app ended while it stood aside, and the wall's small padlocks
+// show their locks as the keys have them.
+void GameManager::restoreKitchen() {
+    show(ovensw);
+    hide({ovenswon, ovenlight, baking});
+    if (has("Gotovenset") && !has("Gotfried")) hide(switchcover);
+    if (has("Gotclockwall")) show(lightback);
+    if (has("Gotfridgelock")) {
+        hide(fridgelockmini);
+        show(unlock2mini);
+    }
+    if (has("Gotpanlock")) {
+        hide(panlockmini);
+        show(unlock3mini);
+    }
+}
+
 }  // namespace game

@@ -12,12 +12,10 @@ void GameManager::describe(engine::Describe<GameManager>& d) {
 #define GM_TOGGLE(name) d.field(#name, &GameManager::name);
 // Flags are listed so that QA tools can read them; the scene never sets them.
 #define GM_FLAG(name) d.field(#name, &GameManager::name);
-#define GM_NUMBERS(name, length)
-#define GM_CONST(name, value)
+#define GM_FLAG_ON(name) d.field(#name, &GameManager::name);
+#define GM_FLAG_KEPT(name) d.field(#name, &GameManager::name);
 #define GM_HANDLER(name) d.handler(#name, &GameManager::name);
-#define GM_ROUTINE(name)
 #include "game/core/game_manager_fields.hpp"
-#include "game/core/game_manager_undef.hpp"
 
     // Not a value the scene gives: the start-up takes the sound bank from this object's own
     // sources by their order, so a scene that carries too few is refused when it loads.

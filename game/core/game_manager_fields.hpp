@@ -1,6 +1,47 @@
 // The GameManager's members, area by area in the order the player meets the areas; the
-// hint-panel, menu and item fields come last. No include guard: expanded once for the
-// declarations and once for the bindings (see game_manager.hpp).
+// hint-panel, menu and item fields come last. No include guard: each expansion defines the
+// macros it needs (see game_manager.hpp), includes this file, and finds them undefined again
+// after it; a macro an expansion leaves undefined expands to nothing.
+#ifndef GM_OBJECT
+#define GM_OBJECT(name)
+#endif
+#ifndef GM_OBJECTS
+#define GM_OBJECTS(name)
+#endif
+#ifndef GM_SPRITES
+#define GM_SPRITES(name)
+#endif
+#ifndef GM_TOGGLE
+#define GM_TOGGLE(name)
+#endif
+#ifndef GM_FLAG
+#define GM_FLAG(name)
+#endif
+#ifndef GM_FLAG_ON
+#define GM_FLAG_ON(name)
+#endif
+#ifndef GM_FLAG_KEPT
+#define GM_FLAG_KEPT(name)
+#endif
+#ifndef GM_NUMBERS
+#define GM_NUMBERS(name, length)
+#endif
+#ifndef GM_CONST
+#define GM_CONST(name, value)
+#endif
+#ifndef GM_HANDLER
+#define GM_HANDLER(name)
+#endif
+#ifndef GM_ROUTINE
+#define GM_ROUTINE(name, ...)
+#endif
+#ifndef GM_HELPER
+#define GM_HELPER(...)
+#endif
+#ifndef GM_RESTORE
+#define GM_RESTORE(name)
+#endif
+
 #include "game/areas/lamps_hangers_letter.def"
 #include "game/areas/second_wall.def"
 #include "game/areas/third_fourth_walls.def"
@@ -22,3 +63,17 @@
 #include "game/core/menu.def"
 #include "game/exploration/item_bar.def"
 #include "game/core/startup.def"
+
+#undef GM_OBJECT
+#undef GM_OBJECTS
+#undef GM_SPRITES
+#undef GM_TOGGLE
+#undef GM_FLAG
+#undef GM_FLAG_ON
+#undef GM_FLAG_KEPT
+#undef GM_NUMBERS
+#undef GM_CONST
+#undef GM_HANDLER
+#undef GM_ROUTINE
+#undef GM_HELPER
+#undef GM_RESTORE

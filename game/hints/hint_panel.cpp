@@ -108,4 +108,11 @@ void GameManager::PushCv4sec() { hide(seccv4); }
 void GameManager::PushCv5sec() { hide(seccv5); }
 void GameManager::PushCv6sec() { hide(seccv6); }
 
+void GameManager::restoreSecondHintSet() {
+    if (!has("Gotplayrecord")) return;
+    show({hinttop, secretpanel});
+    hide(hintp1);
+    show(hintp2);
+}
+
 }  // namespace game

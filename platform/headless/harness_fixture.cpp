@@ -1,8 +1,9 @@
 // Behaviours of the harness's own test scenes (tests/data/scenes/TitleScene and
 // HarnessTest). Each is small enough to read at a glance and uses one thing that the
 // harness must be able to see: bound fields, handlers, sounds, the log, timed routines,
-// scene switches, the device and the ads SDK. They are linked into the game so that the
-// harness scripts can play them through the real executable.
+// scene switches, the device and the ads SDK. They are linked into the QA build
+// (maple-attic-qa) and the tests, never into the game, so that the harness scripts play them
+// through the real front end while the game lists none of them.
 #include <memory>
 #include <string>
 

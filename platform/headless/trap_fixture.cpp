@@ -1,6 +1,7 @@
 // A two-room house with faults planted in it, for the tests of the monkey and of the
 // restart replay (tests/data/scenes/Trap*): each must find its fault, name it and say how
-// it got there. Linked into the game, as the harness's other test behaviours are.
+// it got there. Linked into the tests and the QA build only, as the harness's other test
+// behaviours are.
 #include "engine/components.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"

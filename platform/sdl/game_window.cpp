@@ -62,9 +62,13 @@ bool drawsNowhere() {
     return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 
+WindowSize GameWindow::plannedSize(const AppOptions& options) {
+    return fitWindow({options.width, options.height}, usableRoom(0));
+}
+
 std::unique_ptr<GameWindow> GameWindow::open(const AppOptions& options, std::string& error) {
     if (drawsNowhere()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    WindowSize size = fitWindow({options.width, options.height}, usableRoom(0));
+    WindowSize size = plannedSize(options);
     // Hidden until it has its final size, so that it never shows larger than the screen.
     SDL_Window* window = SDL_CreateWindow("Maple Attic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                           size.height,
@@ -115,13 +119,19 @@ WindowGeometry GameWindow::geometry() const {
 bool GameWindow::hidden() const { return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
 
 void GameWindow::present() {
+    Uint64 start = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    busyUntil_ = SDL_GetPerformanceCounter();
+    presentTicks_ = busyUntil_ - start;
     if (!vsync_) waitOutFrame();
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
+double GameWindow::lastPresentSeconds() const { return double(presentTicks_) / double(SDL_GetPerformanceFrequency()); }
+
 void GameWindow::waitOutFrame() {
     Uint64 now = SDL_GetPerformanceCounter();
+    busyUntil_ = now;
     Uint64 due = lastPresent_ + periodTicks_;
     if (lastPresent_ != 0 && now < due) {
         Uint32 ms = Uint32((due - now) * 1000 / SDL_GetPerformanceFrequency());

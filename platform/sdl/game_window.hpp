@@ -20,16 +20,25 @@ class GameWindow {
 public:
     // Null, with `error` saying why, when no window or renderer can be made.
     static std::unique_ptr<GameWindow> open(const AppOptions& options, std::string& error);
+    // The size open() will give the window, before it exists (SDL's video must be started).
+    static WindowSize plannedSize(const AppOptions& options);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* sdlWindow() const { return window_; }
+    Uint32 id() const { return SDL_GetWindowID(window_); }
     // Window size and the letterbox over the current output; cheap, asked every frame.
     WindowGeometry geometry() const;
     // Minimised or hidden: nothing to draw, and vsync would not hold the loop back.
     bool hidden() const;
     void present();
+    // How long the last present itself took (without the wait for the next frame).
+    double lastPresentSeconds() const;
+    // The performance counter when the last pass of the loop stopped working: at the end of
+    // its present, or where it began to wait out the frame.
+    Uint64 busyUntil() const { return busyUntil_; }
     // Keeps an idle or hidden loop from spinning: sleeps out the rest of one refresh period.
     void waitOutFrame();
 
@@ -41,6 +50,8 @@ private:
     bool vsync_;
     Uint64 periodTicks_;  // one refresh, in performance-counter ticks
     Uint64 lastPresent_ = 0;
+    Uint64 presentTicks_ = 0;
+    Uint64 busyUntil_ = 0;
 };
 
 }  // namespace platform

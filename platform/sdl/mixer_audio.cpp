@@ -70,6 +70,13 @@ MixerAudio::~MixerAudio() {
     }
 }
 
+std::size_t MixerAudio::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, c] : chunks_)
+        if (c) bytes += c->alen;
+    return bytes;
+}
+
 Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
     if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
     std::filesystem::path file = assetsDir_ / clip.path;

@@ -34,6 +34,8 @@ public:
     bool isOpen() const { return open_; }
     // How many clips were decoded (each at most once), for tests.
     std::size_t decodedClips() const { return chunks_.size(); }
+    // The decoded samples of those clips, in bytes.
+    std::size_t decodedBytes() const;
 
 private:
     static constexpr int kEffectsTag = 1;

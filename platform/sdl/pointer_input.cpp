@@ -2,6 +2,12 @@
 
 namespace platform {
 
+void dropQueuedInput() {
+    SDL_PumpEvents();
+    // Keys, text, mouse, joysticks, controllers, touches and gestures lie in one range.
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+}
+
 using engine::Vec2;
 
 bool PointerInput::handle(const SDL_Event& e, const WindowGeometry& g) {

@@ -21,6 +21,11 @@ struct WindowGeometry {
     engine::Vec2 pixelFromTouch(float x, float y) const { return {x * box.outputWidth, y * box.outputHeight}; }
 };
 
+// Drops the clicks, touches and keys queued while a system dialog held the input, so that what
+// the player did around answering it (a click on the title behind the box, a second Esc) does
+// not reach the game once the box is gone. Window and quit events stay queued.
+void dropQueuedInput();
+
 class PointerInput {
 public:
     explicit PointerInput(engine::Engine& engine) : engine_(engine) {}

@@ -4,9 +4,16 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "engine/log.hpp"
 #include "engine/simulated_ads.hpp"
@@ -16,11 +23,14 @@
 #include "platform/sdl/back_control.hpp"
 #include "platform/sdl/background_save.hpp"
 #include "platform/sdl/canvas_renderer.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/frame_log.hpp"
 #include "platform/sdl/game_window.hpp"
 #include "platform/sdl/media_libraries.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/pointer_input.hpp"
 #include "platform/sdl/sdl_device.hpp"
+#include "platform/sdl/window_driver.hpp"
 
 namespace platform {
 namespace {
@@ -41,41 +51,84 @@ std::filesystem::path saveDirFor(const AppOptions& options) {
 
 class Player {
 public:
-    Player(const AppOptions& options, GameWindow& window)
-        : window_(window), device_(options), audio_(options.assetsDir),
+    Player(const AppOptions& options, std::unique_ptr<harness::Script> drive)
+        : options_(options), device_(options), audio_(options.assetsDir),
           app_(options, saveDirFor(options), device_, audio_),
           ads_(app_.engine()),
-          canvas_(window.renderer(), options.assetsDir),
+          pipeline_(CanvasRenderer::spritePipeline(options.assetsDir)),
           pointer_(app_.engine()),
-          background_([this] { enterBackground(); }) {
+          background_([this] { enterBackground(); }),
+          drive_(std::move(drive)) {
         app_.setAds(ads_);
-        geometry_ = window_.geometry();
         app_.engine().screenToWorld = [this](engine::Vec2 screen) { return geometry_.box.toCanvas(screen); };
+        if (options.frameLog) frameLog_ = std::make_unique<FrameLog>(*options.frameLog);
     }
 
     int run(const std::string& firstScene) {
         if (!app_.start(firstScene)) return 1;
+        if (!openWindow()) {
+            app_.quit();
+            return 1;
+        }
         Uint64 last = SDL_GetPerformanceCounter();
         while (running_) {
-            geometry_ = window_.geometry();
+            passStart_ = SDL_GetPerformanceCounter();
+            geometry_ = window_->geometry();
+            drive(last);
             pumpEvents();
             if (!running_) break;
             Uint64 now = SDL_GetPerformanceCounter();
             double dt = double(now - last) / double(SDL_GetPerformanceFrequency());
             last = now;
             if (inBackground_) {
-                window_.waitOutFrame();
+                window_->waitOutFrame();
                 continue;
             }
             app_.engine().frame(std::min(dt, kMaxFrameSeconds));
             draw();
         }
+        if (frameLog_) {
+            frameLog_->memory("textures-peak", canvas_->textures().peakBytes());
+            frameLog_->memory("sounds", audio_.decodedBytes());
+        }
         // Closing: the auto-save writes and is waited for before the process ends.
         app_.quit();
-        return 0;
+        return driver_ && driver_->failure() ? 1 : 0;
     }
 
 private:
+    // The title's sprites are rasterised while the window and its renderer are made, which
+    // takes about as long, so that its first picture follows the window closely.
+    bool openWindow() {
+        WindowSize planned = GameWindow::plannedSize(options_);
+        CanvasRenderer::askForFrame(app_.engine().scene(), &app_.engine().overlay(),
+                                    Letterbox::fit(planned.width, planned.height), *pipeline_);
+        std::string error;
+        window_ = GameWindow::open(options_, error);
+        if (!window_) {
+            engine::logError("maple-attic: " + error);
+            return false;
+        }
+        canvas_ = std::make_unique<CanvasRenderer>(window_->renderer(), options_.assetsDir, kDefaultTextureBudget,
+                                                   std::move(pipeline_));
+        geometry_ = window_->geometry();
+        if (drive_) driver_ = std::make_unique<WindowDriver>(std::move(*drive_), window_->id());
+        return true;
+    }
+
+    // A driven window plays its script's next line; at its end the window closes as it does
+    // when a player closes it.
+    void drive(Uint64 now) {
+        if (!driver_ || driver_->finished()) return;
+        double seconds = double(now) / double(SDL_GetPerformanceFrequency());
+        driver_->step(app_.engine(), app_.save(), geometry_, seconds);
+        if (!driver_->finished()) return;
+        if (driver_->failure()) engine::logError("maple-attic: " + *driver_->failure());
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+
     void pumpEvents() {
         SDL_Event e;
         background_.service();
@@ -91,10 +144,10 @@ private:
         case SDL_QUIT:
         case SDL_APP_TERMINATING: running_ = false; break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: canvas_.invalidate(); break;
+        case SDL_RENDER_DEVICE_RESET: canvas_->invalidate(); break;
         case SDL_WINDOWEVENT:
             // Shown again, uncovered or resized: what the window held is gone.
-            canvas_.invalidate();
+            canvas_->invalidate();
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.cancel();
             break;
@@ -140,37 +193,75 @@ private:
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, q.stay},
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, q.quit},
         };
-        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, q.title, q.message, 2, buttons, nullptr};
+        // Tied to the game's window, so the box stays over it and the window waits for it.
+        SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_->sdlWindow(), q.title, q.message, 2, buttons, nullptr};
         int chosen = -1;
         if (SDL_ShowMessageBox(&box, &chosen) != 0) return true;
         pointer_.cancel();
+        dropQueuedInput();
         return chosen == 1;
     }
 
     void draw() {
-        if (window_.hidden()) {
-            window_.waitOutFrame();
-            return;
+        bool drew = false;
+        FrameLog::Clock::time_point start = FrameLog::Clock::now(), drawn = start;
+        if (window_->hidden()) {
+            window_->waitOutFrame();
+        } else if (canvas_->drawIfChanged(app_.engine().scene(), &app_.engine().overlay(), geometry_.box)) {
+            drawn = FrameLog::Clock::now();
+            window_->present();
+            drew = true;
+        } else if (!canvas_->shownAny()) {
+            // The first picture is shown as soon as its sprites are there.
+            SDL_Delay(1);
+        } else {
+            // A still view is not drawn again: the loop only waits for input or the next frame.
+            window_->waitOutFrame();
         }
-        // A still view is not drawn again: the loop only waits for input or the next frame.
-        if (canvas_.drawIfChanged(app_.engine().scene(), &app_.engine().overlay(), geometry_.box))
-            window_.present();
-        else
-            window_.waitOutFrame();
+        if (!frameLog_) return;
+        if (!drew) drawn = start;
+        double ticks = double(SDL_GetPerformanceFrequency());
+        FrameLog::Times times{double(window_->busyUntil() - passStart_) / ticks,
+                              std::chrono::duration<double>(drawn - start).count(),
+                              drew ? window_->lastPresentSeconds() : 0.0};
+        frameLog_->frame(app_.engine().scene(), drew, canvas_->held(), times, driver_ ? driver_->lastAction() : noAction_);
     }
 
-    GameWindow& window_;
+    const AppOptions& options_;
     SdlDevice device_;
     MixerAudio audio_;
     GameApp app_;
     engine::SimulatedAdNetwork ads_;
-    CanvasRenderer canvas_;
+    std::unique_ptr<TexturePipeline> pipeline_;  // the canvas's, once the window is open
+    std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<CanvasRenderer> canvas_;  // after the window: its textures go first
     PointerInput pointer_;
     BackgroundSave background_;
     WindowGeometry geometry_;
     bool running_ = true;
     bool inBackground_ = false;
+    Uint64 passStart_ = 0;
+    std::unique_ptr<harness::Script> drive_;
+    std::unique_ptr<WindowDriver> driver_;
+    std::unique_ptr<FrameLog> frameLog_;
+    const std::string noAction_;
 };
+
+// --drive FILE: the script, checked whole before the window opens.
+std::unique_ptr<harness::Script> readDrive(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error = "cannot read " + file.string();
+        return nullptr;
+    }
+    std::vector<std::string> errors;
+    auto script = std::make_unique<harness::Script>(harness::parseScript(text.str(), file.string(), errors));
+    if (errors.empty()) errors.push_back(WindowDriver::unplayable(*script));
+    error = errors.front();
+    return error.empty() ? std::move(script) : nullptr;
+}
 
 // SDL for the length of the game, with the hints the game relies on.
 class SdlSession {
@@ -225,11 +316,24 @@ private:
     std::string error_;
 };
 
+// Pictures are rasterised into blocks of a megabyte or more, on the workers, and freed once
+// uploaded. glibc raises its threshold for giving such blocks their own mapping each time one
+// is freed, after which they come from the heap and stay resident when freed; fixing the
+// threshold hands every large block back to the system as soon as it is freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 int runSdl(const AppOptions& options) {
+    returnLargeBlocksWhenFreed();
     // A player's terminal shows what went wrong; everything else goes to the log file.
     engine::TerminalScope terminal(options.verbose ? engine::TerminalLines::All : engine::TerminalLines::ErrorsOnly);
+    std::string error;
     const std::filesystem::path saveDir = saveDirFor(options);
     // Before the log file: a second game on the folder writes nothing there, not even its log.
     SaveFolderLock::Taken folder = SaveFolderLock::take(saveDir);
@@ -241,19 +345,25 @@ int runSdl(const AppOptions& options) {
     LogFile logFile(saveDir);
     if (!folder.lock) engine::logInfo(folder.error);
     if (!logFile.error().empty()) engine::logError(logFile.error());
+    std::unique_ptr<harness::Script> drive;
+    if (options.drive && !(drive = readDrive(*options.drive, error))) {
+        engine::logError("maple-attic: " + error);
+        return 1;
+    }
+    // Fontconfig reads its whole configuration at its first question: asked on the side while
+    // SDL starts, the answer is there when the title's texts are drawn.
+    std::jthread fontSearch([] {
+        std::string ignored;  // a missing font is said when a text is drawn
+        findJapaneseFont(false, ignored);
+        findJapaneseFont(true, ignored);
+    });
     SdlSession sdl;
     if (!sdl.ok()) {
         engine::logError("maple-attic: cannot start SDL: " + sdl.error());
         return 1;
     }
     MediaLibraries media;
-    std::string error;
-    auto window = GameWindow::open(options, error);
-    if (!window) {
-        engine::logError("maple-attic: " + error);
-        return 1;
-    }
-    Player player(options, *window);
+    Player player(options, std::move(drive));
     return player.run(options.startScene);
 }
 

@@ -9,12 +9,11 @@
 #include "engine/file_system.hpp"
 
 namespace platform {
-namespace {
 
 // Our pictures are drawings of a few hundred kilobytes at most; a larger file is none of them.
 constexpr std::size_t kMaxPictureBytes = 32 << 20;
 
-SDL_Surface* loadSurface(const std::filesystem::path& file, int width, int height, std::string& error) {
+SDL_Surface* loadSpriteSurface(const std::filesystem::path& file, int width, int height, std::string& error) {
     // The bytes come through the game's data files (on Android, out of the APK).
     std::string why;
     std::optional<std::string> bytes = engine::dataFiles()->readFile(file, kMaxPictureBytes, why);
@@ -42,14 +41,24 @@ SDL_Surface* loadSurface(const std::filesystem::path& file, int width, int heigh
     return surface;
 }
 
-}  // namespace
-
 bool isVectorSprite(std::string_view path) {
     constexpr std::string_view ext = ".svg";
     if (path.size() < ext.size()) return false;
     std::string_view tail = path.substr(path.size() - ext.size());
     return std::equal(tail.begin(), tail.end(), ext.begin(),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+bool surfaceIsOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (!f->Amask) return true;
+    if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
 }
 
 std::unique_ptr<SdlTexture> textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error) {
@@ -59,12 +68,12 @@ std::unique_ptr<SdlTexture> textureFromSurface(SDL_Renderer* renderer, SDL_Surfa
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_unique<SdlTexture>(texture, surface->w, surface->h);
+    return std::make_unique<SdlTexture>(texture, surface->w, surface->h, surfaceIsOpaque(surface));
 }
 
 std::unique_ptr<SdlTexture> loadSpriteTexture(SDL_Renderer* renderer, const std::filesystem::path& file, int width,
                                               int height, std::string& error) {
-    SDL_Surface* surface = loadSurface(file, width, height, error);
+    SDL_Surface* surface = loadSpriteSurface(file, width, height, error);
     if (!surface) return nullptr;
     auto texture = textureFromSurface(renderer, surface, error);
     SDL_FreeSurface(surface);

@@ -1,5 +1,7 @@
 #include "platform/sdl/texture_cache.hpp"
 
+#include <algorithm>
+
 #include "engine/log.hpp"
 
 namespace platform {
@@ -12,31 +14,45 @@ std::size_t TextureKeyHash::operator()(const TextureKey& k) const noexcept {
 }
 
 CachedTexture* TextureCache::get(const TextureKey& key, const Loader& loader) {
-    if (auto it = index_.find(key); it != index_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second);
-        it->second->lastFrame = frame_;
-        ++stats_.hits;
-        return it->second->texture.get();
-    }
+    if (CachedTexture* cached = find(key)) return cached;
     if (failed_.count(key.id)) return nullptr;
     return load(key, loader);
+}
+
+CachedTexture* TextureCache::find(const TextureKey& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->lastFrame = frame_;
+    ++stats_.hits;
+    return it->second->texture.get();
 }
 
 CachedTexture* TextureCache::load(const TextureKey& key, const Loader& loader) {
     std::string error;
     std::unique_ptr<CachedTexture> texture = loader(key, error);
     if (!texture) {
-        ++stats_.failures;
-        failed_.insert(key.id);
-        engine::logError("cannot draw " + key.id + ": " + (error.empty() ? "it could not be loaded" : error));
+        fail(key, error);
         return nullptr;
     }
+    insert(key, std::move(texture));
+    return index_.count(key) ? index_[key]->texture.get() : nullptr;
+}
+
+void TextureCache::fail(const TextureKey& key, const std::string& error) {
+    ++stats_.failures;
+    if (!failed_.insert(key.id).second) return;
+    engine::logError("cannot draw " + key.id + ": " + (error.empty() ? "it could not be loaded" : error));
+}
+
+void TextureCache::insert(const TextureKey& key, std::unique_ptr<CachedTexture> texture) {
+    if (index_.count(key)) return;
     ++stats_.loads;
     bytes_ += texture->bytes();
+    peak_ = std::max(peak_, bytes_);
     lru_.push_front({key, std::move(texture), frame_});
     index_[key] = lru_.begin();
     evictUnused();
-    return lru_.front().texture.get();
 }
 
 void TextureCache::evictUnused() {

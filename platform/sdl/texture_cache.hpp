@@ -56,9 +56,21 @@ public:
     // The texture for key, loaded on a miss. Null when it cannot be made; the error is logged
     // once per id and the id is not tried again, so a broken file costs one attempt.
     CachedTexture* get(const TextureKey& key, const Loader& load);
+    // The texture for key if it is cached (it counts as used this frame), else null.
+    CachedTexture* find(const TextureKey& key);
+    // Marks a cached texture used this frame, so that it stays (the picture on screen).
+    void touch(const TextureKey& key) { find(key); }
+    // A texture made elsewhere (prepared off the main thread). One already cached for the key
+    // stays and the new one is dropped.
+    void insert(const TextureKey& key, std::unique_ptr<CachedTexture> texture);
+    // A texture made elsewhere could not be made: logged once, and the id is not tried again.
+    void fail(const TextureKey& key, const std::string& error);
+    bool failed(const TextureKey& key) const { return failed_.count(key.id) != 0; }
 
     bool contains(const TextureKey& key) const { return index_.count(key) != 0; }
     std::size_t bytesUsed() const { return bytes_; }
+    // The most bytesUsed() has been since the cache was made.
+    std::size_t peakBytes() const { return peak_; }
     std::size_t budget() const { return budget_; }
     // Takes effect at the next load, which evicts down to it.
     void setBudget(std::size_t bytes) { budget_ = bytes; }
@@ -80,6 +92,7 @@ private:
 
     std::size_t budget_;
     std::size_t bytes_ = 0;
+    std::size_t peak_ = 0;
     std::uint64_t frame_ = 1;
     Lru lru_;
     std::unordered_map<TextureKey, Lru::iterator, TextureKeyHash> index_;

@@ -76,6 +76,59 @@ TEST_F(StartupTest, FlagsStartClearedWithTheMailboxOn) {
         EXPECT_FALSE(f);
 }
 
+// Each puzzle's flags as the start-up leaves them, set first to the other value. A new scene
+// load builds a new controller whose flags are all false, so the start-up is run again on the
+// played one: what it clears, what it sets and what it leaves to the handlers shows only there.
+TEST_F(StartupTest, TheStartUpClearsEachAreasFlagsAndLeavesTheHangingPartsAndTheCallOrder) {
+    using GM = game::GameManager;
+    enum class After { Cleared, Set, Kept };
+    struct Row {
+        const char* puzzle;
+        After after;
+        std::vector<bool GM::*> flags;
+    } rows[] = {
+        {"lamps", After::Cleared, {&GM::lamppurpset, &GM::lampgrnset}},
+        {"oven, pieces, kitchen lights", After::Cleared,
+         {&GM::ovenison, &GM::fiset1, &GM::fiset2, &GM::fiset3, &GM::fiset4, &GM::fiset5, &GM::fiset6, &GM::step1,
+          &GM::step2, &GM::step3, &GM::step4, &GM::step5, &GM::step6, &GM::step7}},
+        {"pantry cabinet, cut lock, butter lid", After::Cleared,
+         {&GM::Pstep1, &GM::Pstep2, &GM::Pstep3, &GM::Pstep4, &GM::Pstep5, &GM::Pstep6, &GM::Lstep1, &GM::Lstep2,
+          &GM::Lstep3, &GM::Lstep4, &GM::Lstep5, &GM::Lstep6, &GM::Lstep7, &GM::Lstep8, &GM::butterset}},
+        {"bathroom pieces", After::Cleared, {&GM::stset1, &GM::stset2, &GM::polset1, &GM::polset2}},
+        {"bedroom pillows", After::Cleared, {&GM::cherryset, &GM::roseset}},
+        {"lunch floor", After::Cleared,
+         {&GM::pizzaset, &GM::mimosaset, &GM::appleset, &GM::hotdogset, &GM::burgerset, &GM::canset1, &GM::canset2,
+          &GM::canset3}},
+        {"perfumes", After::Cleared, {&GM::orangeset, &GM::ps1, &GM::ps2, &GM::ps3, &GM::ps4, &GM::ps5, &GM::ps6}},
+        {"candles", After::Cleared,
+         {&GM::fr1, &GM::fr2, &GM::fr3, &GM::fr4, &GM::fr5, &GM::fr6, &GM::fr7, &GM::fr8, &GM::fr9, &GM::fr10,
+          &GM::fr11, &GM::fr12, &GM::fr13, &GM::fr14}},
+        {"box figures", After::Cleared,
+         {&GM::pinkmanon, &GM::bunnyon, &GM::squirrelon, &GM::balloonon, &GM::birdon, &GM::popped, &GM::dollaron}},
+        {"box figures' mailbox", After::Set, {&GM::mailboxon}},
+        {"happy lock, tassels", After::Cleared,
+         {&GM::ha1, &GM::ha2, &GM::ha3, &GM::ha4, &GM::ha5, &GM::ha6, &GM::cu1, &GM::cu2, &GM::cu3, &GM::cu4,
+          &GM::cu5, &GM::cu6, &GM::cu7}},
+        {"game start", After::Set, {&GM::gamestart}},
+        {"hanging parts", After::Kept, {&GM::lipset, &GM::handset, &GM::earset, &GM::eyeset, &GM::allset}},
+        {"elevator call order", After::Kept, {&GM::elestep1, &GM::elestep2, &GM::elestep3, &GM::elestep4}},
+        {"menu", After::Kept, {&GM::gotmenu}},
+    };
+    for (const Row& r : rows)
+        for (bool GM::*f : r.flags) gm_->*f = r.after != After::Set;
+    gm_->start();
+    for (const Row& r : rows)
+        for (std::size_t i = 0; i < r.flags.size(); ++i)
+            EXPECT_EQ(gm_->*r.flags[i], r.after != After::Cleared) << r.puzzle << ", flag " << i + 1;
+
+    // The flags the start-up leaves alone begin false when the scene loads again.
+    restartWith({});
+    for (const Row& r : rows) {
+        if (r.after != After::Kept) continue;
+        for (bool GM::*f : r.flags) EXPECT_FALSE(gm_->*f) << r.puzzle;
+    }
+}
+
 TEST_F(StartupTest, TheOpeningShowsUntilItHasRunOnce) {
     restartWith({"Gotopening"});
     EXPECT_FALSE(object("openPanel").activeSelf());

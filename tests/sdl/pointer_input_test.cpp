@@ -177,3 +177,23 @@ TEST_F(PointerInputTest, DragsCarryThePointerPositionInScreenPixels) {
     feed({mouse(SDL_MOUSEMOTION, moved, SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, moved)});
     EXPECT_EQ(drag->drags.size(), 1u);
 }
+
+// What the player did while the quit question was up (a click on the title behind it, a second
+// Esc, a touch) is dropped once it closes; the window's own events and a quit stay queued.
+TEST(DropQueuedInput, DropsTapsAndKeysAndKeepsWindowAndQuitEvents) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP), Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP),
+                        Uint32(SDL_FINGERDOWN), Uint32(SDL_FINGERUP), Uint32(SDL_MOUSEMOTION), Uint32(SDL_WINDOWEVENT),
+                        Uint32(SDL_QUIT)}) {
+        SDL_Event e{};
+        e.type = type;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    platform::dropQueuedInput();
+    std::vector<Uint32> left;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) left.push_back(e.type);
+    EXPECT_EQ(left, (std::vector<Uint32>{SDL_WINDOWEVENT, SDL_QUIT}));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}

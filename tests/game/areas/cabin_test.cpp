@@ -228,7 +228,7 @@ TEST_F(CabinTest, AfterAStartTheLidLiesAsTheCandlesLeftIt) {
         frame();
         restart();
         if (s.lifted) {
-            expectAt("candleAnim", 235, -250);
+            expectAt("candleAnim", 225, -250);
         } else {
             expectAt("candleAnim", 0, -280);
         }
