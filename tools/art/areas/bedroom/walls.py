@@ -21,7 +21,7 @@ CUPBOARD_AT = (530, 150)
 TEDDY_AT = (560, 600)
 BUTTER_FRAME = (426, 166, 248, 388)     # the butter wall's wooden frame on the butter side
 BUTTER_PANEL = (438, 178, 224, 364)     # the plaster inside it
-SHELF = (400, 660, 372)                 # the perfume shelf: x0, x1, its top
+SHELF = (400, 660, 312)                 # the perfume shelf: x0, x1, its top
 ARCH = (330, 430, 590, FLOOR_Y)         # the open way towards the cabin
 
 

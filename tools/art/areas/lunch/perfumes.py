@@ -6,8 +6,9 @@ car's closed trunk (`Roomtrunk`), the wide view towards the cabin
 corner's teddy once the bandage is on."""
 from art.kit import *  # noqa: F401,F403
 from art.areas.lunch.pieces import *  # noqa: F401,F403
-from art.areas.bedroom.pieces import bed_closeup, bed_wall, teddy, DADO as BED_DADO
-from art.areas.bedroom.walls import SHELF as BELL_SHELF
+from art.areas.bedroom.pieces import at, bed_closeup, bed_wall, teddy, DADO as BED_DADO
+from art.areas.bedroom.walls import SHELF as BELL_SHELF, wide_way
+from art.areas.cabin.pieces import cabin_front, CAB_W
 from art.areas.bedroom import closeups as bed_closeups
 
 save = saver("lunch")
@@ -22,14 +23,15 @@ def sprite(name, view, box, draw):
 
 # --- the perfume shelf ---------------------------------------------------------------------------
 
-PF_SHELF_Y = 352                # the perfumes' shelf top
+PF_SHELF_Y = 494                # the perfumes' shelf top
 PF_X = (120, 280, 440, 600)     # the perfumes' middles, red green blue purple
 PF_BOX = (120, 150)
-PF_CABINET = (60, 470, 660, FLOOR_Y - 4)
 PF_DRAWER = sbox((0, -150), (420, 160))
 PF_DRIVER = sbox((-70, -150), (170, 96))
 PF_MATCH = sbox((110, -150), (130, 96))
-PF_BOARD_Y = H / 2 - 310 + 44   # the top of the shelf's back board, where the orange rolls
+# the small drawer box hung under the shelf, around the drawer: x0, y0, x1, y1
+PF_CASE = (PF_DRAWER[0] - 16, PF_SHELF_Y + 20, PF_DRAWER[0] + PF_DRAWER[2] + 16, PF_DRAWER[1] + PF_DRAWER[3] + 16)
+PF_BOARD_Y = PF_SHELF_Y - 158   # the top of the shelf's back board, where the orange rolls
 ORANGE = (96, 88)
 
 
@@ -40,25 +42,49 @@ def shelf(s, x0, x1, y, o, depth=16):
     s.shape(rr(x0, y, x1 - x0, depth, 3), s.two(WOOD, WOOD_DK, 0, y, 0, y + depth, 0.5), sw=o)
 
 
+def bell_to_closeup():
+    """The bell wall's perfume shelf as the close-up sees it: (x, y, k) that put close-up
+    point (X, Y) on the wall at (x + X k, y + Y k); the drawer box's top lands under the
+    wall's shelf board."""
+    x0, x1, y = BELL_SHELF
+    k = (x1 - x0) / 640.0
+    return x0 - 40 * k, y + 12 - PF_CASE[1] * k, k
+
+
+def drawer_case(s, o):
+    """The drawer box hung from the shelf's underside, its slot dark behind the drawer."""
+    x0, y0, x1, y1 = PF_CASE
+    s.fill(rr(x0 + 10, y0 + 8, x1 - x0, y1 - y0, 8), SHADOW, op=0.16)
+    s.shape(rr(x0, y0 - 4, x1 - x0, y1 - y0 + 4, 8), s.two(WALNUT, WALNUT_DK, x0, y0, x1, y1, 0.72), sw=o)
+    dx, dy, dw, dh = PF_DRAWER
+    s.shape(rr(dx + 6, dy + 6, dw - 12, dh - 12, 6), "#4a3326", sw=o)
+    s.fill(rr(dx + 14, dy + 14, dw - 28, 20, 4), "#3a2216")
+
+
+def drawer_front(m, o):
+    dx, dy, dw, dh = PF_DRAWER
+    m.shape(rr(dx, dy, dw, dh, 8), m.two(WALNUT_LT, WALNUT, dx, dy, dx + dw, dy + dh, 0.66), sw=o)
+    m.path(rr(dx + 16, dy + 14, dw - 32, dh - 28, 6), stroke=WALNUT_DK, sw=o * 0.7)
+    m.shape(rr(dx + dw / 2 - 40, dy + dh / 2 - 9, 80, 18, 9), m.two(BRASS, BRASS_DK, 0, dy + dh / 2 - 9, 0, dy + dh / 2 + 9, 0.5), sw=o * 0.8)
+    m.shine(f"M{fm(dx + 20)},{fm(dy + 10)} L{fm(dx + 120)},{fm(dy + 10)}", sw=o, op=0.5)
+
+
 def roomperfume():
     s = Svg()
-    bed_closeup(s, 2.4, dado=BED_DADO - 100, floor_y=FLOOR_Y + 40)
+    # the paper only: the shelf hangs high on the wall, over the open way towards the cabin,
+    # whose arch shows under the drawer box as the wall has it
+    bed_closeup(s, 2.4)
+    wx, wy, k = bell_to_closeup()
+    at(s, -wx / k, -wy / k, 1 / k)
+    wide_way(s, O * k)
+    s.end()
     # the shelf's back board, the orange rolling along its top
     s.fill(rr(48, PF_BOARD_Y + 8, 640, PF_SHELF_Y - PF_BOARD_Y, 10), SHADOW, op=0.14)
     s.shape(rr(40, PF_BOARD_Y, 640, PF_SHELF_Y - PF_BOARD_Y + 6, 10), s.two(WOOD_LT, WOOD, 40, PF_BOARD_Y, 680, PF_SHELF_Y, 0.7), sw=O)
     s.path(rr(64, PF_BOARD_Y + 22, 592, PF_SHELF_Y - PF_BOARD_Y - 30, 8), stroke=WOOD_DK, sw=O * 0.6)
     s.fill(rr(44, PF_BOARD_Y + 4, 632, 8, 4), WOOD_LT, op=0.8)
+    drawer_case(s, O)
     shelf(s, 20, 700, PF_SHELF_Y, O, depth=20)
-    # the chest of drawers under the shelf, its top drawer's slot dark behind the front
-    x0, y0, x1, y1 = PF_CABINET
-    s.fill(el((x0 + x1) / 2 + 30, y1 + 4, (x1 - x0) * 0.55, 14), SHADOW, op=0.18)
-    s.shape(rr(x0 - 14, y0 - 18, x1 - x0 + 28, 22, 5), s.two(WALNUT_LT, WALNUT, 0, y0 - 18, 0, y0 + 4, 0.5), sw=O)
-    s.shape(rect(x0, y0, x1, y1), s.two(WALNUT, WALNUT_DK, x0, y0, x1, y1, 0.72), sw=O)
-    dx, dy, dw, dh = PF_DRAWER
-    s.shape(rr(dx + 6, dy + 6, dw - 12, dh - 12, 6), "#4a3326", sw=O)
-    s.fill(rr(dx + 14, dy + 14, dw - 28, 20, 4), "#3a2216")
-    s.shape(rr(x0 + 30, dy + dh + 16, x1 - x0 - 60, y1 - dy - dh - 34, 8), s.two(WALNUT_LT, WALNUT, 0, 0, 0, y1, 0.9), sw=O * 0.8)
-    s.shape(rr((x0 + x1) / 2 - 30, dy + dh + 30, 60, 14, 7), BRASS, sw=O * 0.7)
     save(s, "roomperfume", "Roomperfume")
     for kind, cx in zip(PERFUMES, PF_X):
         box = (cx - PF_BOX[0] / 2, PF_SHELF_Y - PF_BOX[1], PF_BOX[0], PF_BOX[1])
@@ -67,13 +93,7 @@ def roomperfume():
     m = Svg(box=(0, 0) + ORANGE)
     orange(m, ORANGE[0] / 2, ORANGE[1] - 34, 30, O)
     save(m, "perfume_orange", "Roomperfume")
-
-    def front(m):
-        m.shape(rr(dx, dy, dw, dh, 8), m.two(WALNUT_LT, WALNUT, dx, dy, dx + dw, dy + dh, 0.66), sw=O)
-        m.path(rr(dx + 16, dy + 14, dw - 32, dh - 28, 6), stroke=WALNUT_DK, sw=O * 0.7)
-        m.shape(rr(dx + dw / 2 - 40, dy + dh / 2 - 9, 80, 18, 9), m.two(BRASS, BRASS_DK, 0, dy + dh / 2 - 9, 0, dy + dh / 2 + 9, 0.5), sw=O * 0.8)
-        m.shine(f"M{fm(dx + 20)},{fm(dy + 10)} L{fm(dx + 120)},{fm(dy + 10)}", sw=O, op=0.5)
-    sprite("perfume_drawer", "Roomperfume", PF_DRAWER, front)
+    sprite("perfume_drawer", "Roomperfume", PF_DRAWER, lambda m: drawer_front(m, O))
     sprite("perfume_driver", "Roomperfume", PF_DRIVER,
            lambda m: item_picture(m, "driver", PF_DRIVER[0] + 85, PF_DRIVER[1] + 48, 110, O))
     sprite("perfume_match", "Roomperfume", PF_MATCH,
@@ -82,7 +102,8 @@ def roomperfume():
 
 def bell_perfumes():
     """The perfumes small on the bell wall's shelf, over the wall's own shelf: the same back
-    board and the same four bottles as the close-up, on the wall's own paper."""
+    board and the same four bottles as the close-up, on the wall's own paper; and the same
+    drawer box under the shelf, shut."""
     x0, x1, y = BELL_SHELF
     k = (x1 - x0) / 640.0
     box = (x0, y - 136, x1 - x0, 136)
@@ -94,6 +115,14 @@ def bell_perfumes():
     for kind, cx in zip(PERFUMES, PF_X):
         perfume(m, kind, x0 + (cx - 40 - 10) * k, y - 1, 140 * k, O * 0.6)
     save(m, "bell_perfumes", "Roombell")
+    wx, wy, k = bell_to_closeup()
+    cx0, cy0, cx1, cy1 = PF_CASE
+    m = Svg(box=(wx + cx0 * k - 4, wy + (cy0 - 4) * k - 2, (cx1 - cx0 + 10) * k + 8, (cy1 - cy0 + 12) * k + 6))
+    at(m, wx, wy, k)
+    drawer_case(m, O * 0.6 / k)
+    drawer_front(m, O * 0.6 / k)
+    m.end()
+    save(m, "bell_perfume_drawer", "Roombell")
 
 
 def orange(s, cx, cy, r, o):
@@ -224,15 +253,9 @@ def wide(s, o):
         s.shape(poly((px, py - h), (px + 44, py), (px - 44, py)), "#5f9a5a", sw=o * 0.8)
         s.shape(poly((px, py - h * 0.7), (px + 52, py + 30), (px - 52, py + 30)), "#5f9a5a", sw=o * 0.8)
         s.line([(px, py + 30), (px, py + 50)], sw=o * 1.6)
+    # the cabin as its own views draw it, in small: its window dark while no candle burns
     x0, y0, x1, y1 = CABIN
-    s.fill(el((x0 + x1) / 2 + 20, y1 + 4, (x1 - x0) * 0.7, 12), SHADOW, op=0.2)
-    s.shape(rect(x0, y0, x1, y1), s.two(WALNUT, WALNUT_DK, x0, y0, x1, y1, 0.7), sw=o)
-    for i in range(1, 5):
-        s.line([(x0, y0 + i * (y1 - y0) / 5), (x1, y0 + i * (y1 - y0) / 5)], c=WALNUT_DK, sw=o * 0.6)
-    s.shape(poly((x0 - 30, y0 + 6), ((x0 + x1) / 2, y0 - 90), (x1 + 30, y0 + 6)), s.two(MAPLE, MAPLE_DK, x0, 0, x1, 0, 0.6), sw=o)
-    s.shape(rect(x0 + 20, y0 + 50, x0 + 70, y1), WALNUT_DK, sw=o * 0.8)
-    s.shape(rect(x0 + 100, y0 + 30, x0 + 140, y0 + 70), GLOW, sw=o * 0.7)
-    s.shape(rr(x1 - 8, y0 - 70, 26, 50, 3), WALNUT_DK, sw=o * 0.8)
+    cabin_front(s, x0, y0, (x1 - x0) / CAB_W, o)
     # the path winding up to the cabin's door
     s.fill(f"M250,920 C300,760 330,600 {x0 + 30},{y1} L{x0 + 60},{y1} C380,600 470,760 470,920 Z", "#e9d7a8")
     s.path(f"M250,920 C300,760 330,600 {x0 + 30},{y1} M{x0 + 60},{y1} C380,600 470,760 470,920", stroke=dk("#e9d7a8", 0.2), sw=o * 0.7)
@@ -332,6 +355,7 @@ def wiring():
     w = {}
     w["Roomperfume"] = {"sprite": "roomperfume"}
     w["perfumesmini"] = drawn("bell_perfumes")
+    w["Roombell_perfumedrawer"] = drawn("bell_perfume_drawer")
     # the perfumes hop in their clips from where the scene puts them: only picture and size
     for kind, obj in zip(PERFUMES, ("redper", "greenper", "blueper", "purper")):
         w[obj] = {"sprite": f"perfume_{kind}", "size": PF_BOX}
