@@ -118,7 +118,8 @@ def wide_way(s, o):
     s.shape(rect(cx - 34, cy, cx + 34, cy + 40), WALNUT, sw=o * 0.7)
     s.shape(poly((cx - 42, cy + 2), (cx, cy - 30), (cx + 42, cy + 2)), MAPLE_DK, sw=o * 0.7)
     s.shape(rect(cx - 8, cy + 16, cx + 8, cy + 40), WALNUT_DK, sw=o * 0.5)
-    s.fill(rect(cx + 14, cy + 10, cx + 26, cy + 22), GLOW)
+    # the cabin's window stays dark until its candles are lit, as the cabin draws it
+    s.fill(rect(cx + 14, cy + 10, cx + 26, cy + 22), ACCENTS["cabin"]["inside_dk"])
     s.path(f"M{fm(cx - 6)},{fm(y1)} C{fm(cx - 10)},{fm(y1 - 40)} {fm(cx)},{fm(cy + 60)} {fm(cx)},{fm(cy + 40)}", stroke="#e9d7a8", sw=10)
     s.path(d, stroke=OL, sw=o)
 
@@ -312,7 +313,8 @@ def wiring():
     w["Roombell_tatframe"] = {"sprite": None, "pos": (0, 0), "size": (W, H)}
     w["tatgalmini"] = drawn("tatgalmini")
     w["Roombell_toRoomtatart"] = at_box(None, (ART_AT[0], ART_AT[1], ART_W, ART_H))
-    w["Roombell_toRoomperfume"] = at_box(None, (SHELF[0], SHELF[2] - 120, SHELF[1] - SHELF[0], 140))
+    # the shelf and the drawer box under it, above the arch
+    w["Roombell_toRoomperfume"] = at_box(None, (SHELF[0], SHELF[2] - 120, SHELF[1] - SHELF[0], 200))
     w["Roombell_toRoomwide"] = at_box(None, (ARCH[0], ARCH[1], ARCH[2] - ARCH[0], ARCH[3] - ARCH[1]))
     w["Roombell_toRoombed"] = arrow_at("left")
     w["Roombell_toRoombedele"] = arrow_at("right")
