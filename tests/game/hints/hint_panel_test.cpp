@@ -180,14 +180,15 @@ namespace {
 // The pages of the puzzles built so far are written in both languages: a nudge and an
 // answer, neither the placeholder that promises them later. These are the living room, the
 // kitchen, the pantry, the bathroom, the elevator, the bed floor, the lunch floor's chair,
-// the perfumes with the wheel and the cabin (pages 1 to 25), and the three dial locks whose
-// panels are built ahead of their floors: the spice jar (27), the cake fridge and the gift
-// (second set, 3 and 4), as docs/puzzles.md lists them.
+// the perfumes with the wheel, the cabin and the butter wall with the pink box's figures
+// (pages 1 to 26), and the three dial locks whose panels are built ahead of their floors:
+// the spice jar (27), the cake fridge and the gift (second set, 3 and 4), as
+// docs/puzzles.md lists them.
 TEST_F(HintPanelTest, EveryPageOfABuiltPuzzleIsWritten) {
     const std::vector<std::string> kPlaceholders = {"coming in a later update", "これからのアップデート",
                                                     "will come together with the hint", "ヒントといっしょに"};
     std::vector<std::string> pages;
-    for (int k = 1; k <= 25; ++k) pages.push_back(pageName(kFirstSet, k));
+    for (int k = 1; k <= 26; ++k) pages.push_back(pageName(kFirstSet, k));
     for (const char* page : {"hint27", "sechint3", "sechint4"}) pages.push_back(page);
     for (const std::string& page : pages) {
         for (const char* part : {"body", "answer"}) {
