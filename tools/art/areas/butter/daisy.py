@@ -89,7 +89,9 @@ def figures():
         s = Svg(box=box)
         if name == "tire":
             x, y, w, h = box
-            s.line([(x + w / 2, y), (x + w / 2, y + 40)], c=WOOD_DK, sw=4)
+            # the swing's rope, up to the branch
+            s.line([(x + w / 2, y), (x + w / 2, y + 44)], c=OL, sw=7)
+            s.line([(x + w / 2, y), (x + w / 2, y + 44)], c="#ecd9a8", sw=3.5)
             fit(s, name, (x, y + 30, w, h - 30))
         elif name == "lamp":
             x, y, w, h = box
