@@ -3,7 +3,7 @@ in it, the three stages of broken plaster over the hole and the key lying in it;
 the butter shows on the bed floor's butter side (`tocrack`); the knife that spreads the
 butter."""
 from art.kit import *  # noqa: F401,F403
-from art.areas.bedroom.pieces import rect, BUTTER, BUTTER_DK, PLASTER, PLASTER_DK, TONES  # noqa: F401
+from art.areas.bedroom.pieces import rect, BUTTER, BUTTER_DK
 from art.areas.bedroom import walls
 
 save = saver("butter")

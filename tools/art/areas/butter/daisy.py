@@ -5,7 +5,7 @@ to the dollar, the bird, the balloon and its burst, the car key, and the card th
 and the bunny raise once they have had the wine (the spice lock's shapes, read from
 scenes/MAPLEATTIC/22_puzzles.json)."""
 from art.kit import *  # noqa: F401,F403
-from art.areas.bedroom.pieces import rect, TONES  # noqa: F401
+from art.areas.bedroom.pieces import rect
 from art.areas.bedroom import box_figures as bf
 from art.screens import dials
 

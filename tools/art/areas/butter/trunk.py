@@ -2,7 +2,6 @@
 boot with its mat, the spare wheel's cover and a folded blanket, drawn where the lunch floor's
 trunk picture leaves its inside."""
 from art.kit import *  # noqa: F401,F403
-from art.areas.bedroom.pieces import rect, TONES  # noqa: F401
 
 save = saver("butter")
 O = 4
