@@ -13,40 +13,20 @@
 #include <vector>
 
 #include "engine/scene_loader.hpp"
+#include "tests/game/puzzle_data_fixture.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kGoodSet = R"("candles": [0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 1])";
 
 // The set's table with these entries, one per line, the first on line 4 of the file.
 std::string puzzleFile(const std::vector<std::string>& entries) {
-    std::string text =
-        "{\n  \"objects\": [\n    {\"name\": \"Puzzles\", \"components\": [{\"type\": \"CandleSets\", \"sets\": {\n";
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        text += "      " + entries[i] + (i + 1 < entries.size() ? ",\n" : "\n");
-    return text + "    }}]}\n  ]\n}\n";
+    return gametest::puzzleFile("CandleSets", "sets", entries);
 }
 
-class CandleSetTest : public ::testing::Test {
+class CandleSetTest : public gametest::PuzzleDataTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/maple-candles-XXXXXX";
-        root_ = mkdtemp(tmpl);
-        fs::create_directories(root_ / "scenes" / "T");
-        fs::create_directories(root_ / "assets");
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    std::vector<engine::SceneProblem> load(const std::string& text) {
-        std::ofstream(root_ / "scenes" / "T" / "puzzles.json") << text;
-        engine::SceneLoader loader(root_ / "scenes", root_ / "assets");
-        std::vector<engine::SceneProblem> problems;
-        scene_ = loader.load(nullptr, "T", problems);
-        return problems;
-    }
-    fs::path root_;
-    std::unique_ptr<engine::Scene> scene_;
+    std::vector<engine::SceneProblem> load(const std::string& text) { return loadFile(text); }
 };
 
 struct BadSet {

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "engine/scene_loader.hpp"
+#include "tests/game/puzzle_data_fixture.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // One target per line, the first on line 4 of the file.
 const std::vector<std::string> kGoodTargets = {
@@ -33,32 +32,12 @@ const std::vector<std::string> kGoodTargets = {
 };
 
 std::string puzzleFile(const std::vector<std::string>& targets) {
-    std::string text =
-        "{\n  \"objects\": [\n    {\"name\": \"Puzzles\", \"components\": [{\"type\": \"DialLockTargets\", "
-        "\"targets\": {\n";
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        text += "      " + targets[i] + (i + 1 < targets.size() ? ",\n" : "\n");
-    return text + "    }}]}\n  ]\n}\n";
+    return gametest::puzzleFile("DialLockTargets", "targets", targets);
 }
 
-class DialLockTargetsTest : public ::testing::Test {
+class DialLockTargetsTest : public gametest::PuzzleDataTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/maple-puzzles-XXXXXX";
-        root_ = mkdtemp(tmpl);
-        fs::create_directories(root_ / "scenes" / "T");
-        fs::create_directories(root_ / "assets");
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    std::vector<engine::SceneProblem> load(const std::vector<std::string>& targets) {
-        std::ofstream(root_ / "scenes" / "T" / "puzzles.json") << puzzleFile(targets);
-        engine::SceneLoader loader(root_ / "scenes", root_ / "assets");
-        std::vector<engine::SceneProblem> problems;
-        scene_ = loader.load(nullptr, "T", problems);
-        return problems;
-    }
-    fs::path root_;
-    std::unique_ptr<engine::Scene> scene_;
+    std::vector<engine::SceneProblem> load(const std::vector<std::string>& targets) { return loadFile(puzzleFile(targets)); }
 };
 
 struct BadEntry {
