@@ -63,6 +63,18 @@ def baseboard(s, y, k=1.0, x0=0, x1=W):
             s.two(WOOD, WOOD_DK, 0, y - h, 0, y, 0.5), sw=3 * min(k, 1.3))
 
 
+def near_wall(s, k, paper, dado_band, dado=None, floor_y=None):
+    """A floor's wall seen near, k times its size: its paper, and its dado, baseboard and floor
+    where the close-up reaches them. paper(s, top, bottom, k=) and dado_band(s, top, bottom, k=)
+    draw the floor's own paper and dado."""
+    paper(s, 0, dado if dado else (floor_y if floor_y else H), k=k)
+    if dado:
+        dado_band(s, dado, (floor_y - 16 * k) if floor_y else H + 40, k=k)
+    if floor_y:
+        baseboard(s, floor_y, k=k)
+        floor(s, floor_y, k=k)
+
+
 def beam(s, k=1.0, y=0):
     h = 34 * k
     s.shape(poly((-4, y - 4), (W + 4, y - 4), (W + 4, y + h), (-4, y + h)), s.two(BEAM, BEAM_DK, 0, y, 0, y + h, 0.62), sw=4)

@@ -71,12 +71,7 @@ def bed_shell(s, beam_on=True):
 
 def bed_closeup(s, k, dado=None, floor_y=None):
     """The same wall near: paper (and dado, baseboard, floor where the close-up reaches them)."""
-    bed_wall(s, 0, dado if dado else (floor_y if floor_y else H), k=k)
-    if dado:
-        bed_dado(s, dado, (floor_y - 16 * k) if floor_y else H + 40, k=k)
-    if floor_y:
-        baseboard(s, floor_y, k=k)
-        floor(s, floor_y, k=k)
+    near_wall(s, k, bed_wall, bed_dado, dado, floor_y)
 
 
 # --- letters and order dots: the drawer's clue ---------------------------------------------------

@@ -51,12 +51,7 @@ def lunch_shell(s):
 
 def lunch_closeup(s, k, dado=None, floor_y=None):
     """The same wall near: paper (and dado, baseboard, floor where the close-up reaches them)."""
-    lunch_wall(s, 0, dado if dado else (floor_y if floor_y else H), k=k)
-    if dado:
-        lunch_dado(s, dado, (floor_y - 16 * k) if floor_y else H + 40, k=k)
-    if floor_y:
-        baseboard(s, floor_y, k=k)
-        floor(s, floor_y, k=k)
+    near_wall(s, k, lunch_wall, lunch_dado, dado, floor_y)
 
 
 def window(s, x0, y0, x1, y1, o, outside=None):
