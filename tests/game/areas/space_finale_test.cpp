@@ -281,14 +281,24 @@ TEST_F(SpaceFinaleTest, ACutSunnyIsOpenAfterAStart) {
     play(0.2);
     restart();
     EXPECT_FALSE(active("cutsunny"));
-    EXPECT_FALSE(active("sunnyAnim")) << "the whole sunny no longer covers the piece";
+    EXPECT_FLOAT_EQ(object("sunnyAnim").get<engine::Image>()->color.a, 0.0f) << "the whole sunny is gone";
+    EXPECT_TRUE(shown("sunnyAnim_left"));
+    EXPECT_TRUE(shown("sunnyAnim_right"));
     EXPECT_TRUE(shown("getpinkbtn"));
+    const float cutLeft = object("sunnyAnim_left").localPosition().x;
+    const float cutRight = object("sunnyAnim_right").localPosition().x;
 
+    // As far apart as a cut that played to its end.
     newGame();
     enter("Roomsunny");
     EXPECT_TRUE(active("cutsunny"));
-    EXPECT_TRUE(shown("sunnyAnim"));
     EXPECT_FLOAT_EQ(object("sunnyAnim").get<engine::Image>()->color.a, 1.0f);
+    EXPECT_FALSE(active("sunnyAnim_left"));
+    hold("knife");
+    call("Pushcutsunny");
+    play(2.0);
+    EXPECT_FLOAT_EQ(object("sunnyAnim_left").localPosition().x, cutLeft);
+    EXPECT_FLOAT_EQ(object("sunnyAnim_right").localPosition().x, cutRight);
 }
 
 // A curtain opened a moment before the app ended stands open with its back and its doorway;
