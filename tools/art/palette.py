@@ -195,3 +195,10 @@ ACCENTS["space"] = {"night": NIGHT, "night_dk": NIGHT_DK, "deep": "#2b2447", "de
                     "velvet": "#9c4f6c", "velvet_dk": "#7a3852", "velvet_lt": "#c0708c", "cord": "#e7b955", "cord_dk": "#bf8f33",
                     "tassel": {"OR": ("#f29b52", "#d47a34"), "YEL": ("#f6d35a", "#dcae32"), "PUR": ("#a886d0", "#8464b0")},
                     "party": "#f6e3ee", "party_dk": "#e8c9dc"}
+
+# --- the ending corridor behind the record player: dusty-rose paper with small hearts over a
+# plum dado, the last door's pink arch (as the record and cabinet views show it small), the
+# desk's walnut under an evening window -----------------------------------------------------------
+ACCENTS["corridor"] = {"wall": "#f3d6da", "wall_st": "#ecc6cd", "dot": "#e2a7b4", "low": "#b88aa6", "low_dk": "#96698a",
+                       "low_lt": "#cda3bd", "arch": "#e3a3b8", "arch_dk": "#c98aa0", "heart": "#fbd3dc",
+                       "ceiling": "#fbeee6", "lit": "#fff0cf", "lit_dk": "#f6d7a4", "rug": "#d77f96", "rug_dk": "#b5607a"}
