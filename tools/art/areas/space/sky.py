@@ -307,9 +307,9 @@ def roommoon():
         s.curve(f"M{fm(cx - 190 + i * 10)},{fm(y + h - i * 70)} C{fm(cx - 100)},{fm(y + h - i * 86)} {fm(cx + 100)},{fm(y + h - i * 86)} {fm(cx + 190 - i * 10)},{fm(y + h - i * 70)}",
                 c=SP["hull_dk"], sw=2.5)
     s.shape(rr(x - 14, y - 14, w + 28, h + 16, 90), SP["panel"], sw=O)
-    for px in (cx - 135, cx + 135):
-        s.shape(el(px, y + 230, 20), SP["deep"], sw=O * 0.8)
-        s.fill(el(px - 6, y + 224, 5), GLOW, op=0.7)
+    for px in (cx - 150, cx + 150):
+        s.shape(rr(px - 14, y + h - 60, 28, 60, 6), SP["panel"], sw=O * 0.7)
+        s.fill(el(px, y + h - 44, 5), GLOW)
     # the brick wall, its painted bricks small
     brick_wall_small(s, 530, 410, 160, 300)
     s.fill(el(620, 712, 90, 12), SHADOW, op=0.2)
