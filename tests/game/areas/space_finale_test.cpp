@@ -281,35 +281,55 @@ TEST_F(SpaceFinaleTest, ACutSunnyIsOpenAfterAStart) {
     play(0.2);
     restart();
     EXPECT_FALSE(active("cutsunny"));
-    EXPECT_TRUE(active("sunnyAnim_left"));
-    EXPECT_TRUE(active("sunnyAnim_right"));
-    expectAt("sunnyAnim_left", -190, -30);
-    expectAt("sunnyAnim_right", 190, -30);
-    EXPECT_FLOAT_EQ(object("sunnyAnim").get<engine::Image>()->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(object("sunnyAnim").get<engine::Image>()->color.a, 0.0f) << "the whole sunny is gone";
+    EXPECT_TRUE(shown("sunnyAnim_left"));
+    EXPECT_TRUE(shown("sunnyAnim_right"));
+    EXPECT_TRUE(shown("getpinkbtn"));
+    const float cutLeft = object("sunnyAnim_left").localPosition().x;
+    const float cutRight = object("sunnyAnim_right").localPosition().x;
 
+    // As far apart as a cut that played to its end.
     newGame();
+    enter("Roomsunny");
     EXPECT_TRUE(active("cutsunny"));
-    EXPECT_FALSE(active("sunnyAnim_left"));
     EXPECT_FLOAT_EQ(object("sunnyAnim").get<engine::Image>()->color.a, 1.0f);
+    EXPECT_FALSE(active("sunnyAnim_left"));
+    hold("knife");
+    call("Pushcutsunny");
+    play(2.0);
+    EXPECT_FLOAT_EQ(object("sunnyAnim_left").localPosition().x, cutLeft);
+    EXPECT_FLOAT_EQ(object("sunnyAnim_right").localPosition().x, cutRight);
 }
 
 // A curtain opened a moment before the app ended stands open with its back and its doorway;
 // a curtain never opened stays shut.
 TEST_F(SpaceFinaleTest, AnOpenedCurtainIsOpenAfterAStart) {
     enter("Roomcurt");
+    const float shutLeft = object("curtAnim_left").localPosition().x;
+    const float shutRight = object("curtAnim_right").localPosition().x;
     for (const char* pull : kRightPulls) call(pull);
     play(0.3);
     restart();
     EXPECT_TRUE(shown("curtback"));
     EXPECT_TRUE(shown("tocongrats"));
-    expectAt("curtAnim_left", -290, 0);
-    expectAt("curtAnim_right", 290, 0);
+    // Drawn open: each half stands well aside, as far as at the end of a whole opening.
+    const float openLeft = object("curtAnim_left").localPosition().x;
+    const float openRight = object("curtAnim_right").localPosition().x;
+    EXPECT_LT(openLeft, shutLeft - 100);
+    EXPECT_GT(openRight, shutRight + 100);
     EXPECT_FALSE(gm_->cu6);
 
     newGame();
     enter("Roomcurt");
+    for (const char* pull : kRightPulls) call(pull);
+    play(2.0);
+    EXPECT_FLOAT_EQ(object("curtAnim_left").localPosition().x, openLeft);
+    EXPECT_FLOAT_EQ(object("curtAnim_right").localPosition().x, openRight);
+
+    newGame();
+    enter("Roomcurt");
     EXPECT_FALSE(active("tocongrats"));
-    expectAt("curtAnim_left", -160, 0);
+    EXPECT_FLOAT_EQ(object("curtAnim_left").localPosition().x, shutLeft);
 }
 
 // --- the things that drift ---
