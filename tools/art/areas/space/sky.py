@@ -74,9 +74,13 @@ def roomalien():
         s.line([(360 + i * 70, 700), (360 + i * 140, H)], c=SP["panel_dk"], sw=2.5, op=0.6)
     for y in (740, 800, 880):
         s.line([(0, y), (W, y)], c=SP["panel_dk"], sw=2.5, op=0.6)
-    # the hatch's well in the right wall, lit from inside
+    # the steps up to the hatch in the right wall
     x, y, w, h = HATCH
-    s.fill(rr(x - 10, y - 10, w + 20, h + 30, 120), SHADOW, op=0.18)
+    s.fill(rr(x + 14, y + 10, w, h, 120), SHADOW, op=0.14)
+    for i in range(3):
+        sy = y + h + 8 + i * 46
+        s.shape(rr(x + 20 - i * 14, sy, w - 40 + i * 28, 40, 6), s.two(SP["hull_lt"], SP["hull_dk"], 0, sy, 0, sy + 40, 0.45), sw=O)
+        s.line([(x + 36 - i * 14, sy + 12), (x + w - 36 + i * 14, sy + 12)], c=SP["hull_dk"], sw=2.5)
     cast_shadow(s, ALIEN[0] + ALIEN[2] / 2, ALIEN[1] + ALIEN[3] - 6, 70)
     save(s, "roomalien", "Roomalien")
 
@@ -179,6 +183,12 @@ def stage(n):
             s.fill(el(x + cx, y + cy, r, r * 0.7), s.rad(x + cx, y + cy, r, [(0, SP["nebula_lt"], op), (1, SP["nebula_lt"], 0)]))
         ringed(s, x + 540, y + 660, 46, TONES["pink"], TONES["pink_dk"], TONES["mint"])
         earth_planet(s, x + 110, y + 640, 42)
+    # the window's rounded corners, in the hull's colour round them
+    r = 36
+    for cx, cy, dx, dy in ((x, y, 1, 1), (x + w, y, -1, 1), (x, y + h, 1, -1), (x + w, y + h, -1, -1)):
+        sweep = 1 if dx * dy < 0 else 0
+        s.fill(f"M{fm(cx)},{fm(cy + dy * r)} L{fm(cx)},{fm(cy)} L{fm(cx + dx * r)},{fm(cy)} "
+               f"A{r},{r} 0 0 {sweep} {fm(cx)},{fm(cy + dy * r)} Z", SP["hull"])
     s.path(rr(x, y, w, h, 36), stroke=OL, sw=O)
     save(s, f"space_stage{n}", "Roomspace")
 
