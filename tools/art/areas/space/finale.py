@@ -148,10 +148,10 @@ def banner():
         ex = x + w / 2 + sx * (w / 2 - 50)
         s.shape(poly((ex, y + 50), (ex + sx * 46, y + 54), (ex + sx * 26, y + 104), (ex + sx * 46, y + 156), (ex, y + 152)), TONES["rose_dk"], sw=O)
     band = (f"M{fm(x + 40)},{fm(y + 12)} C{fm(x + 200)},{fm(y - 2)} {fm(x + w - 200)},{fm(y - 2)} {fm(x + w - 40)},{fm(y + 12)} "
-            f"L{fm(x + w - 40)},{fm(y + 154)} C{fm(x + w - 200)},{fm(y + 140)} {fm(x + 200)},{fm(y + 140)} {fm(x + 40)},{fm(y + 154)} Z")
+            f"L{fm(x + w - 40)},{fm(y + 156)} C{fm(x + w - 200)},{fm(y + 150)} {fm(x + 200)},{fm(y + 150)} {fm(x + 40)},{fm(y + 156)} Z")
     s.shape(band, s.two(CREAM, PAPER, 0, y + 10, 0, y + 130, 0.75), sw=O)
-    for yy in (20, 144):
-        s.curve(f"M{fm(x + 56)},{fm(y + yy)} C{fm(x + 200)},{fm(y + yy - 12)} {fm(x + w - 200)},{fm(y + yy - 12)} {fm(x + w - 56)},{fm(y + yy)}", c=TONES["rose"], sw=4)
+    for yy, bow in ((20, 12), (150, 4)):
+        s.curve(f"M{fm(x + 56)},{fm(y + yy)} C{fm(x + 200)},{fm(y + yy - bow)} {fm(x + w - 200)},{fm(y + yy - bow)} {fm(x + w - 56)},{fm(y + yy)}", c=TONES["rose"], sw=4)
     for sx in (-1, 1):
         s.shape(leaf_path(x + w / 2 + sx * 250, y + 68, 16, rot=sx * 20), MAPLE, sw=2)
     save(s, "congrats_banner", "Roomcongrats")
@@ -210,7 +210,7 @@ CONFETTI = (TONES["red"], TONES["blue"], TONES["gold"], TONES["pink"])
 
 def confetti():
     for n, c in enumerate(CONFETTI, 1):
-        box = sbox((0, -200 - n * 20), (24, 12))
+        box = sbox((0, -200 - n * 20), (36, 18))
         s = Svg(box=box)
         x, y, w, h = box
         s.shape(rr(x + 1.5, y + 1.5, w - 3, h - 3, 3), c, sw=1.5)
@@ -336,7 +336,7 @@ def wiring():
     for side in HALVES:
         w[f"curtAnim_{side}"] = inside(f"curt_{side}", (0, 60))
     for n in range(1, 5):
-        w[f"Roomcongrats_confetti{n}"] = {"sprite": f"congrats_confetti{n}", "size": (24, 12)}
+        w[f"Roomcongrats_confetti{n}"] = {"sprite": f"congrats_confetti{n}", "size": (36, 18)}
     for key in TASSELS:
         w[key] = drawn(f"curt_{key}")
     return w
