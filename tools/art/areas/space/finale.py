@@ -325,7 +325,7 @@ def build():
 
 
 def wiring():
-    w = {"curtback": drawn("curtback"), "tocongrats": inside("curt_exit", (0, 60)),
+    w = {"Roomcurt": {"sprite": "roomcurt"}, "curtback": drawn("curtback"), "tocongrats": inside("curt_exit", (0, 60)),
          "tasselsAnim": drawn("curt_cord"),
          "Roomcongrats": {"sprite": "roomcongrats"}, "Roomcongrats_banner": drawn("congrats_banner"),
          "daisymask": drawn("congrats_wreath"), "daisymask_daisies": inside("congrats_friends", (0, -40)),
