@@ -6,6 +6,7 @@ and cut open on the pink happy piece (`Roomsunny`)."""
 from art.kit import *  # noqa: F401,F403
 from art.areas.bedroom import box_figures as bf
 from art.areas.bedroom.pieces import rect
+from art.areas.space.happy import bricks
 from art.areas.space.common import SP, O, space_sky, stars, moon_disc, piece, rng, inside
 
 save = saver("space")
@@ -286,12 +287,6 @@ def sunny_face(s, cx, cy, r, o=O, corona=True):
             c="#ffffff", sw=max(3, rf * 0.07), op=0.6)
 
 
-def brick_wall_small(s, x0, y0, w, h, o=O):
-    """The brick wall standing on the moon, as the brick view shows it near."""
-    from art.areas.space.happy import bricks
-    bricks(s, x0, y0, w, h, o, small=True)
-
-
 def roommoon():
     s = Svg()
     space_sky(s, (0, 0, W, H), 40, n=60)
@@ -320,8 +315,8 @@ def roommoon():
     for px in (cx - 150, cx + 150):
         s.shape(rr(px - 14, y + h - 60, 28, 60, 6), SP["panel"], sw=O * 0.7)
         s.fill(el(px, y + h - 44, 5), GLOW)
-    # the brick wall, its painted bricks small
-    brick_wall_small(s, 530, 410, 160, 300)
+    # the brick wall, its painted bricks small, as the brick view shows it near
+    bricks(s, 530, 410, 160, 300, O, small=True)
     s.fill(el(620, 712, 90, 12), SHADOW, op=0.2)
     save(s, "roommoon", "Roommoon")
 
