@@ -121,6 +121,17 @@ def tassels():
 
 # --- the final view ----------------------------------------------------------------------------
 
+def firework(s, cx, cy, r, c):
+    """A burst of light over the party: rays with a spark at each end."""
+    for i in range(12):
+        a = math.radians(i * 30)
+        x0, y0 = cx + r * 0.35 * math.cos(a), cy + r * 0.35 * math.sin(a)
+        x1, y1 = cx + r * math.cos(a), cy + r * math.sin(a)
+        s.line([(x0, y0), (x1, y1)], c=c, sw=4)
+        s.fill(el(x1, y1, 3.5), WHITE)
+    s.fill(star(cx, cy, 8, 3, 4), WHITE)
+
+
 def roomcongrats():
     s = Svg()
     s.fill(rect(0, 0, W, H), s.lin([(0, "#f7b77a", 1), (0.45, "#fbd9a2", 1), (1, "#fff1d4", 1)], 0, 0, 0, 600))
@@ -128,6 +139,8 @@ def roomcongrats():
     s.shape(el(360, 560, 90), SP["sun_lt"], stroke=SP["sun"], sw=O)
     for cx, cy, r in ((120, 300, 40), (600, 240, 34), (250, 200, 24)):
         s.fill(el(cx, cy, r * 1.8, r * 0.6), WHITE, op=0.8)
+    for bx, by, br, c in ((66, 250, 46, TONES["pink"]), (656, 340, 40, TONES["gold"]), (40, 420, 26, TONES["mint"])):
+        firework(s, bx, by, br, c)
     s.shape(f"M-10,600 C150,540 300,560 400,580 C520,560 640,540 730,580 L730,930 L-10,930 Z", s.two("#a6d58f", "#8cc37f", 0, 560, 0, 930, 0.5), sw=O)
     for tx, base, k in ((90, 640, 1.0), (640, 650, 1.1)):
         s.shape(rect(tx - 8 * k, base - 120 * k, tx + 8 * k, base), WALNUT, sw=O * 0.7)
