@@ -16,13 +16,13 @@ HALF_W = 340
 HALVES = {"left": (-160, 0), "right": (160, 0)}   # each half's place in the curtain (local)
 CORD = sbox((0, -200), (560, 24))
 TASSEL_AT = {"tasselOR": (-170, -270), "tasselYEL": (0, -270), "tasselPUR": (170, -270)}
-TASSEL_SIZE = (88, 150)
-EXIT = sbox((0, 60), (300, 500))        # the doorway behind the curtain (scene units)
+TASSEL_SIZE = (100, 190)
+EXIT = sbox((0, 40), (220, 440))        # the doorway behind the curtain (scene units)
 BANNER = sbox((0, 330), (600, 160))
 WREATH = sbox((0, -40), (520, 520))
 LASTCARD = (200, -250)
 DAISIES = sbox((0, -40), (500, 480))
-BALLOON = sbox((-230, 120), (110, 150))
+BALLOON = sbox((-160, 200), (110, 150))
 TOTITLE = sbox((0, -390), (320, 96))
 CARD_BIG = sbox((0, 40), (520, 640))
 POSTCARD_BIG = sbox((0, 40), (600, 400))
@@ -121,6 +121,17 @@ def tassels():
 
 # --- the final view ----------------------------------------------------------------------------
 
+def firework(s, cx, cy, r, c):
+    """A burst of light over the party: rays with a spark at each end."""
+    for i in range(12):
+        a = math.radians(i * 30)
+        x0, y0 = cx + r * 0.35 * math.cos(a), cy + r * 0.35 * math.sin(a)
+        x1, y1 = cx + r * math.cos(a), cy + r * math.sin(a)
+        s.line([(x0, y0), (x1, y1)], c=c, sw=4)
+        s.fill(el(x1, y1, 3.5), WHITE)
+    s.fill(star(cx, cy, 8, 3, 4), WHITE)
+
+
 def roomcongrats():
     s = Svg()
     s.fill(rect(0, 0, W, H), s.lin([(0, "#f7b77a", 1), (0.45, "#fbd9a2", 1), (1, "#fff1d4", 1)], 0, 0, 0, 600))
@@ -128,6 +139,8 @@ def roomcongrats():
     s.shape(el(360, 560, 90), SP["sun_lt"], stroke=SP["sun"], sw=O)
     for cx, cy, r in ((120, 300, 40), (600, 240, 34), (250, 200, 24)):
         s.fill(el(cx, cy, r * 1.8, r * 0.6), WHITE, op=0.8)
+    for bx, by, br, c in ((66, 250, 46, TONES["pink"]), (656, 340, 40, TONES["gold"]), (40, 420, 26, TONES["mint"])):
+        firework(s, bx, by, br, c)
     s.shape(f"M-10,600 C150,540 300,560 400,580 C520,560 640,540 730,580 L730,930 L-10,930 Z", s.two("#a6d58f", "#8cc37f", 0, 560, 0, 930, 0.5), sw=O)
     for tx, base, k in ((90, 640, 1.0), (640, 650, 1.1)):
         s.shape(rect(tx - 8 * k, base - 120 * k, tx + 8 * k, base), WALNUT, sw=O * 0.7)
@@ -148,10 +161,10 @@ def banner():
         ex = x + w / 2 + sx * (w / 2 - 50)
         s.shape(poly((ex, y + 50), (ex + sx * 46, y + 54), (ex + sx * 26, y + 104), (ex + sx * 46, y + 156), (ex, y + 152)), TONES["rose_dk"], sw=O)
     band = (f"M{fm(x + 40)},{fm(y + 12)} C{fm(x + 200)},{fm(y - 2)} {fm(x + w - 200)},{fm(y - 2)} {fm(x + w - 40)},{fm(y + 12)} "
-            f"L{fm(x + w - 40)},{fm(y + 154)} C{fm(x + w - 200)},{fm(y + 140)} {fm(x + 200)},{fm(y + 140)} {fm(x + 40)},{fm(y + 154)} Z")
+            f"L{fm(x + w - 40)},{fm(y + 156)} C{fm(x + w - 200)},{fm(y + 150)} {fm(x + 200)},{fm(y + 150)} {fm(x + 40)},{fm(y + 156)} Z")
     s.shape(band, s.two(CREAM, PAPER, 0, y + 10, 0, y + 130, 0.75), sw=O)
-    for yy in (20, 144):
-        s.curve(f"M{fm(x + 56)},{fm(y + yy)} C{fm(x + 200)},{fm(y + yy - 12)} {fm(x + w - 200)},{fm(y + yy - 12)} {fm(x + w - 56)},{fm(y + yy)}", c=TONES["rose"], sw=4)
+    for yy, bow in ((20, 12), (150, 4)):
+        s.curve(f"M{fm(x + 56)},{fm(y + yy)} C{fm(x + 200)},{fm(y + yy - bow)} {fm(x + w - 200)},{fm(y + yy - bow)} {fm(x + w - 56)},{fm(y + yy)}", c=TONES["rose"], sw=4)
     for sx in (-1, 1):
         s.shape(leaf_path(x + w / 2 + sx * 250, y + 68, 16, rot=sx * 20), MAPLE, sw=2)
     save(s, "congrats_banner", "Roomcongrats")
@@ -210,7 +223,7 @@ CONFETTI = (TONES["red"], TONES["blue"], TONES["gold"], TONES["pink"])
 
 def confetti():
     for n, c in enumerate(CONFETTI, 1):
-        box = sbox((0, -200 - n * 20), (24, 12))
+        box = sbox((0, -200 - n * 20), (36, 18))
         s = Svg(box=box)
         x, y, w, h = box
         s.shape(rr(x + 1.5, y + 1.5, w - 3, h - 3, 3), c, sw=1.5)
@@ -336,7 +349,7 @@ def wiring():
     for side in HALVES:
         w[f"curtAnim_{side}"] = inside(f"curt_{side}", (0, 60))
     for n in range(1, 5):
-        w[f"Roomcongrats_confetti{n}"] = {"sprite": f"congrats_confetti{n}", "size": (24, 12)}
+        w[f"Roomcongrats_confetti{n}"] = {"sprite": f"congrats_confetti{n}", "size": (36, 18)}
     for key in TASSELS:
         w[key] = drawn(f"curt_{key}")
     return w

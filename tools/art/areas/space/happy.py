@@ -18,6 +18,8 @@ CASING = sbox((0, -6), (340, 572))
 LEAF_OPEN = sbox((-192, -6), (76, 572))
 HAPPYART = (-40, 104)      # where the small happy art hangs on the door (scene units)
 LOCK = (160, -20)
+# The pieces' colours on the moon view's small copy of the wall.
+ITEM_TONE = {"H1": TONES["red"], "H2": TONES["blue"], "H3": TONES["pink"], "H4": TONES["cream"]}
 MINIS = {"H1": (65, -100), "H2": (115, -100), "H3": (65, -150), "H4": (115, -150)}
 
 
@@ -81,9 +83,6 @@ def bricks(s, x0, y0, w, h, o, small=False):
         gx, gy = x0 + (w - gw) / 2, y0 + h - gh
         s.shape(f"M{fm(gx)},{fm(gy + gh)} L{fm(gx)},{fm(gy + gw / 2)} A{fm(gw / 2)},{fm(gw / 2)} 0 0 1 {fm(gx + gw)},{fm(gy + gw / 2)} "
                 f"L{fm(gx + gw)},{fm(gy + gh)} Z", ACCENTS["elevator"]["party_wall"], sw=o * 0.7)
-
-
-ITEM_TONE = {"H1": TONES["red"], "H2": TONES["blue"], "H3": TONES["pink"], "H4": TONES["cream"]}
 
 
 def roombrick():

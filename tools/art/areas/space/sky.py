@@ -6,6 +6,7 @@ and cut open on the pink happy piece (`Roomsunny`)."""
 from art.kit import *  # noqa: F401,F403
 from art.areas.bedroom import box_figures as bf
 from art.areas.bedroom.pieces import rect
+from art.areas.space.happy import bricks
 from art.areas.space.common import SP, O, space_sky, stars, moon_disc, piece, rng, inside
 
 save = saver("space")
@@ -74,9 +75,13 @@ def roomalien():
         s.line([(360 + i * 70, 700), (360 + i * 140, H)], c=SP["panel_dk"], sw=2.5, op=0.6)
     for y in (740, 800, 880):
         s.line([(0, y), (W, y)], c=SP["panel_dk"], sw=2.5, op=0.6)
-    # the hatch's well in the right wall, lit from inside
+    # the steps up to the hatch in the right wall
     x, y, w, h = HATCH
-    s.fill(rr(x - 10, y - 10, w + 20, h + 30, 120), SHADOW, op=0.18)
+    s.fill(rr(x + 14, y + 10, w, h, 120), SHADOW, op=0.14)
+    for i in range(3):
+        sy = y + h + 8 + i * 46
+        s.shape(rr(x + 20 - i * 14, sy, w - 40 + i * 28, 40, 6), s.two(SP["hull_lt"], SP["hull_dk"], 0, sy, 0, sy + 40, 0.45), sw=O)
+        s.line([(x + 36 - i * 14, sy + 12), (x + w - 36 + i * 14, sy + 12)], c=SP["hull_dk"], sw=2.5)
     cast_shadow(s, ALIEN[0] + ALIEN[2] / 2, ALIEN[1] + ALIEN[3] - 6, 70)
     save(s, "roomalien", "Roomalien")
 
@@ -179,6 +184,12 @@ def stage(n):
             s.fill(el(x + cx, y + cy, r, r * 0.7), s.rad(x + cx, y + cy, r, [(0, SP["nebula_lt"], op), (1, SP["nebula_lt"], 0)]))
         ringed(s, x + 540, y + 660, 46, TONES["pink"], TONES["pink_dk"], TONES["mint"])
         earth_planet(s, x + 110, y + 640, 42)
+    # the window's rounded corners, in the hull's colour round them
+    r = 36
+    for cx, cy, dx, dy in ((x, y, 1, 1), (x + w, y, -1, 1), (x, y + h, 1, -1), (x + w, y + h, -1, -1)):
+        sweep = 1 if dx * dy < 0 else 0
+        s.fill(f"M{fm(cx)},{fm(cy + dy * r)} L{fm(cx)},{fm(cy)} L{fm(cx + dx * r)},{fm(cy)} "
+               f"A{r},{r} 0 0 {sweep} {fm(cx)},{fm(cy + dy * r)} Z", SP["hull"])
     s.path(rr(x, y, w, h, 36), stroke=OL, sw=O)
     save(s, f"space_stage{n}", "Roomspace")
 
@@ -276,12 +287,6 @@ def sunny_face(s, cx, cy, r, o=O, corona=True):
             c="#ffffff", sw=max(3, rf * 0.07), op=0.6)
 
 
-def brick_wall_small(s, x0, y0, w, h, o=O):
-    """The brick wall standing on the moon, as the brick view shows it near."""
-    from art.areas.space.happy import bricks
-    bricks(s, x0, y0, w, h, o, small=True)
-
-
 def roommoon():
     s = Svg()
     space_sky(s, (0, 0, W, H), 40, n=60)
@@ -307,11 +312,11 @@ def roommoon():
         s.curve(f"M{fm(cx - 190 + i * 10)},{fm(y + h - i * 70)} C{fm(cx - 100)},{fm(y + h - i * 86)} {fm(cx + 100)},{fm(y + h - i * 86)} {fm(cx + 190 - i * 10)},{fm(y + h - i * 70)}",
                 c=SP["hull_dk"], sw=2.5)
     s.shape(rr(x - 14, y - 14, w + 28, h + 16, 90), SP["panel"], sw=O)
-    for px in (cx - 135, cx + 135):
-        s.shape(el(px, y + 230, 20), SP["deep"], sw=O * 0.8)
-        s.fill(el(px - 6, y + 224, 5), GLOW, op=0.7)
-    # the brick wall, its painted bricks small
-    brick_wall_small(s, 530, 410, 160, 300)
+    for px in (cx - 150, cx + 150):
+        s.shape(rr(px - 14, y + h - 60, 28, 60, 6), SP["panel"], sw=O * 0.7)
+        s.fill(el(px, y + h - 44, 5), GLOW)
+    # the brick wall, its painted bricks small, as the brick view shows it near
+    bricks(s, 530, 410, 160, 300, O, small=True)
     s.fill(el(620, 712, 90, 12), SHADOW, op=0.2)
     save(s, "roommoon", "Roommoon")
 
