@@ -392,6 +392,8 @@ def build():
     badge()
     photo_frame("desk_photo_cake", photo_cake)
     photo_frame("desk_photo_lift", photo_lift)
+    card_front()
+    card_inside()
 
 
 LEFTOVERS = ["Roomlast_floor", "Roomlast_frame", "Roomlast2_window", "Roomlast2_desk"]
@@ -400,5 +402,59 @@ LEFTOVERS = ["Roomlast_floor", "Roomlast_frame", "Roomlast2_window", "Roomlast2_
 def wiring():
     w = {"Roomlast": {"sprite": "roomlast"}, "Roomlast2": {"sprite": "roomlast2"}, "Roomlast_door": CLEAR,
          "lastdoor": drawn("lastdoor_open"), "tate": drawn("desk_badge_stand"), "getbirthday": drawn("desk_badge"),
-         "bday1": drawn("desk_photo_cake"), "bday2": drawn("desk_photo_lift")}
+         "bday1": drawn("desk_photo_cake"), "bday2": drawn("desk_photo_lift"),
+         "cardBig": {"sprite": "panel_dim"}, "card1": {"sprite": "card_front", "size": CARD}, "card2": {"sprite": "card_inside", "size": CARD}}
     return w
+
+
+# --- the birthday card read large (its words are the panel's texts) --------------------------------
+CARD = (560, 420)
+
+
+def card_front():
+    """The card's front: pink, bunting along its top, a balloon at each side and confetti;
+    its middle is left for the greeting."""
+    cw, ch = CARD
+    s = Svg(box=(0, 0, cw, ch))
+    s.fill(rr(14, 16, cw - 20, ch - 20, 18), SHADOW, op=0.3)
+    s.shape(rr(6, 6, cw - 20, ch - 20, 18), s.two(TONES["pink_lt"], "#f6bccb", 0, 0, cw, ch, 0.7), sw=5)
+    s.path(rr(24, 24, cw - 56, ch - 56, 12), stroke=WHITE, sw=3, op=0.8)
+    s.curve(f"M30,40 Q{cw / 2},90 {cw - 44},40", sw=3)
+    for i in range(9):
+        t = (i + 0.5) / 9
+        x = 30 + (cw - 74) * t
+        y = 40 + 100 * t * (1 - t)
+        c = (TONES["sky"], TONES["gold"], C["arch"], TONES["mint"])[i % 4]
+        s.shape(poly((x - 14, y - 2), (x + 14, y - 2), (x, y + 26)), c, sw=2.5)
+    for bx, by, c, cd in ((74, 210, TONES["sky"], TONES["sky_dk"]), (cw - 92, 200, TONES["gold"], TONES["gold_dk"])):
+        s.curve(f"M{bx},{by + 44} C{bx - 10},{by + 80} {bx + 12},{by + 110} {bx},{by + 150}", sw=2.5)
+        s.shape(el(bx, by, 34, 42), s.two(c, cd, bx - 34, by - 42, bx + 34, by + 42, 0.6), sw=3.5)
+        s.shape(poly((bx - 6, by + 48), (bx + 6, by + 48), (bx, by + 40)), cd, sw=2.5)
+        s.curve(f"M{bx - 20},{by - 16} C{bx - 18},{by - 28} {bx - 10},{by - 34} {bx - 2},{by - 36}", c=WHITE, sw=4, op=0.7)
+    for i, (x, y) in enumerate(((150, 300), (200, 350), (420, 320), (370, 360), (270, 340), (470, 120), (110, 120), (300, 110))):
+        c = (MAPLE, TONES["sky"], TONES["gold"], TONES["mint"])[i % 4]
+        s.line([(x, y), (x + 10, y - 6)], c=c, sw=5)
+    save(s, "card_front", None)
+
+
+def card_inside():
+    """The card opened: cream pages on a lilac card, the fold down its middle, small hearts in
+    the corners and the card girl's little face signing it at the foot."""
+    cw, ch = CARD
+    s = Svg(box=(0, 0, cw, ch))
+    s.fill(rr(14, 16, cw - 20, ch - 20, 18), SHADOW, op=0.3)
+    s.shape(rr(6, 6, cw - 20, ch - 20, 18), TONES["lilac"], sw=5)
+    s.shape(rr(20, 20, cw - 48, ch - 48, 12), s.two("#fffaf2", "#f3e8dc", 0, 0, cw, ch, 0.72), sw=3)
+    s.line([(cw / 2 - 4, 24), (cw / 2 - 4, ch - 32)], c="#e6d6c6", sw=3)
+    for x, y in ((48, 48), (cw - 62, 48), (48, ch - 62)):
+        s.shape(heart_path(x, y, 10), C["arch"], sw=2)
+    # the girl's face: she signs the card
+    fx, fy = cw - 86, ch - 74
+    s.shape(el(fx, fy, 24, 26), "#7a4a3a", sw=3)
+    s.shape(el(fx, fy + 4, 18, 19), SKIN, sw=2.5)
+    for ex in (-7, 7):
+        s.fill(el(fx + ex, fy + 2, 2.4, 3), INK)
+        s.fill(el(fx + ex * 1.7, fy + 10, 4, 2.5), "#f3a0a6", op=0.8)
+    s.curve(f"M{fm(fx - 5)},{fm(fy + 11)} C{fm(fx - 2)},{fm(fy + 15)} {fm(fx + 2)},{fm(fy + 15)} {fm(fx + 5)},{fm(fy + 11)}", c=INK, sw=2)
+    s.shape(heart_path(fx + 22, fy - 22, 8), TONES["rose"], sw=2)
+    save(s, "card_inside", None)
