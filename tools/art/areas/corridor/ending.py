@@ -4,6 +4,7 @@ beyond (`Roomlast2`) with the birthday badge on its little stand and the standin
 whose two pictures a tap swaps: a birthday cake, and the lift's panel with the badge pinned on
 it under balloons, the nudge where the badge goes."""
 from art.kit import *  # noqa: F401,F403
+from art.areas.bedroom.walls import window as night_window
 
 save = saver("corridor")
 C = ACCENTS["corridor"]
@@ -19,6 +20,12 @@ DESK_Y = 550
 TATE = ((-140, -40), (120, 100))
 BADGE = ((-140, 40), (120, 120))
 FRAME_AT = ((110, 10), (150, 190))
+
+
+def placed_svg(place):
+    """A picture drawn where an object stands: its view box from the scene place, and the Svg."""
+    box = sbox(*place)
+    return Svg(box=box), box
 
 
 def rose_paper(s, x0, y0, x1, y1, k=1.0):
@@ -209,32 +216,7 @@ def last_door_open():
 
 
 # --- the desk room ---------------------------------------------------------------------------------
-WIN = (200, 96, 520, 300)
-
-
-def evening_window(s, o):
-    x0, y0, x1, y1 = WIN
-    s.shape(rr(x0 - 14, y0 - 14, x1 - x0 + 28, y1 - y0 + 28, 8), s.two(WALNUT_LT, WALNUT, x0, y0, x1, y1, 0.7), sw=o)
-    s.shape(rr(x0, y0, x1 - x0, y1 - y0, 2), s.lin([(0, NIGHT, 1), (0.7, LILAC, 1), (1, "#f3b9a8", 1)], 0, y0, 0, y1), sw=o * 0.8)
-    for sx, sy, r in ((240, 130, 7), (300, 170, 4), (410, 126, 5), (470, 190, 6), (350, 118, 3.5)):
-        s.fill(star(sx, sy, r, r * 0.45), STAR)
-    s.fill(crescent(448, 150, 18, 8, -5), STAR)
-    # roofs of the town far off, under the evening
-    s.fill(f"M{x0},{y1} L{x0},{y1 - 40} L{x0 + 40},{y1 - 64} L{x0 + 80},{y1 - 40} L{x0 + 120},{y1 - 52} L{x0 + 180},{y1 - 30} "
-           f"L{x0 + 230},{y1 - 58} L{x0 + 280},{y1 - 34} L{x1},{y1 - 46} L{x1},{y1} Z", NIGHT_DK, op=0.7)
-    for wx, wy in ((x0 + 36, y1 - 34), (x0 + 132, y1 - 30), (x0 + 226, y1 - 38)):
-        s.fill(rr(wx, wy, 10, 10, 2), STAR, op=0.85)
-    s.line([((x0 + x1) / 2, y0), ((x0 + x1) / 2, y1)], c=WALNUT_LT, sw=8)
-    s.path(rr(x0, y0, x1 - x0, y1 - y0, 2), stroke=OL, sw=o * 0.8)
-    s.shape(rr(x0 - 26, y1 + 10, x1 - x0 + 52, 14, 4), s.two(WALNUT_LT, WALNUT, 0, y1 + 10, 0, y1 + 24, 0.5), sw=o)
-    for side_ in (0, 1):
-        xa = x0 - 30 if side_ == 0 else x1 + 30
-        xb = x0 + 26 if side_ == 0 else x1 - 26
-        d = (f"M{fm(xa)},{fm(y0 - 22)} L{fm(xb)},{fm(y0 - 22)} C{fm(xb)},{fm(y0 + 50)} {fm((xa + xb) / 2)},{fm(y0 + 80)} "
-             f"{fm((xa + xb) / 2)},{fm(y0 + 100)} C{fm((xa + xb) / 2)},{fm(y1 - 20)} {fm(xa)},{fm(y1)} {fm(xa)},{fm(y1 + 20)} Z")
-        s.solid(d, C["arch"], C["arch_dk"], at=0.62, sw=o)
-        s.shape(el((xa + xb) / 2, y0 + 100, 9, 6), BRASS, sw=o * 0.7)
-    s.shape(rr(x0 - 44, y0 - 30, x1 - x0 + 88, 10, 5), s.two(BRASS, BRASS_DK, 0, y0 - 30, 0, y0 - 20, 0.5), sw=o * 0.8)
+WIN = (210, 100, 510, 300)               # the window over the desk, as the bed floor draws its own
 
 
 def desk(s, o):
@@ -283,7 +265,7 @@ def room_last2():
     plum_dado(s, 0, 470, W, FLOOR_Y - 16)
     baseboard(s, FLOOR_Y)
     floor(s, FLOOR_Y)
-    evening_window(s, O)
+    night_window(s, *WIN, O)
     desk(s, O)
     desk_lamp(s, O)
     books(s, O)
@@ -291,9 +273,7 @@ def room_last2():
 
 
 def badge_stand():
-    box = sbox(*TATE)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(TATE)
     cx = x0 + w / 2
     s.fill(el(cx + 6, y0 + h - 5, w * 0.42, 5), SHADOW, op=0.25)
     s.shape(rr(x0 + 10, y0 + h - 26, w - 20, 22, 5), s.two(WALNUT_LT, WALNUT, 0, y0 + h - 26, 0, y0 + h - 4, 0.5), sw=O * 0.8)
@@ -329,17 +309,13 @@ def birthday_badge(s, cx, cy, r, o):
 
 
 def badge():
-    box = sbox(*BADGE)
-    s = Svg(box=box)
-    x0, y0, w, h = box
+    s, (x0, y0, w, h) = placed_svg(BADGE)
     birthday_badge(s, x0 + w / 2, y0 + 48, 44, 3.4)
     save(s, "desk_badge", "Roomlast2")
 
 
 def photo_frame(name, photo):
-    box = sbox(*FRAME_AT)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(FRAME_AT)
     s.fill(el(x0 + w / 2 + 8, y0 + h - 4, w * 0.44, 5), SHADOW, op=0.25)
     s.shape(poly((x0 + w * 0.6, y0 + h * 0.5), (x0 + w * 0.82, y0 + h - 4), (x0 + w * 0.74, y0 + h - 4)), WALNUT_DK, sw=3)
     s.shape(rr(x0 + 8, y0 + 6, w - 16, h - 14, 8), s.two(BRASS, BRASS_DK, x0, y0, x0 + w, y0 + h, 0.7), sw=O)
