@@ -97,6 +97,10 @@ const std::vector<Option>& optionTable() {
              o.seed = *n;
              return std::string();
          }},
+        {"--views-seen", "", true,
+         [](AppOptions& o, std::string_view v) { o.viewsSeen = std::filesystem::path(v); return std::string(); }},
+        {"--keep-save", "", false, [](AppOptions& o, std::string_view) { o.keepSave = true; return std::string(); }},
+        {"--wander", "", false, [](AppOptions& o, std::string_view) { o.wander = true; return std::string(); }},
         {"--restart-each-step", "", false,
          [](AppOptions& o, std::string_view) { o.restartEachStep = true; return std::string(); }},
         {"--frame-log", "", true,
@@ -141,6 +145,9 @@ std::string checkCombination(const AppOptions& o) {
     if (headless && o.monkeyTaps && o.script) return "--monkey plays without a script: leave out --script";
     if (headless && !o.script && !o.monkeyTaps) return "--headless needs --script FILE (or --monkey N)";
     if (o.monkeyTaps && !headless) return "--monkey N plays only with --headless";
+    if (o.viewsSeen && !o.monkeyTaps) return "--views-seen FILE lists the views the monkey saw: it needs --monkey N";
+    if (o.keepSave && !o.monkeyTaps) return "--keep-save tells the monkey to keep its game: it needs --monkey N";
+    if (o.wander && !o.monkeyTaps) return "--wander sends the monkey round the house: it needs --monkey N";
     if (o.restartEachStep && !(headless && o.script)) return "--restart-each-step needs --headless --script FILE";
     if ((o.frameLog || o.drive) && o.mode != Mode::Play)
         return std::string(o.drive ? "--drive FILE" : "--frame-log FILE") + " measures the game window: leave out the tool options";
@@ -324,6 +331,10 @@ std::string usage() {
            "Tools:\n"
            "  --headless --monkey N [--seed S]   tap N times at random on whatever can be tapped,\n"
            "                             with kills and quits mixed in; exit 1 on the first fault\n"
+           "  --keep-save           with --monkey: play on the save given, never confirming a new game\n"
+           "  --wander              with --monkey: one tap in four on a way on to another view\n"
+           "  --views-seen FILE     with --monkey: write every view of the house to FILE, seen or\n"
+           "                        missed (with its scene file and line)\n"
            "  --headless --script FILE --restart-each-step   play the script, restarting beside it\n"
            "                             after every step to check that nothing is lost\n"
            "  --headless --script FILE   play a harness script without a window (fresh save\n"
