@@ -100,6 +100,7 @@ const std::vector<Option>& optionTable() {
         {"--views-seen", "", true,
          [](AppOptions& o, std::string_view v) { o.viewsSeen = std::filesystem::path(v); return std::string(); }},
         {"--keep-save", "", false, [](AppOptions& o, std::string_view) { o.keepSave = true; return std::string(); }},
+        {"--finished", "", false, [](AppOptions& o, std::string_view) { o.finished = true; return std::string(); }},
         {"--wander", "", false, [](AppOptions& o, std::string_view) { o.wander = true; return std::string(); }},
         {"--restart-each-step", "", false,
          [](AppOptions& o, std::string_view) { o.restartEachStep = true; return std::string(); }},
@@ -147,6 +148,8 @@ std::string checkCombination(const AppOptions& o) {
     if (o.monkeyTaps && !headless) return "--monkey N plays only with --headless";
     if (o.viewsSeen && !o.monkeyTaps) return "--views-seen FILE lists the views the monkey saw: it needs --monkey N";
     if (o.keepSave && !o.monkeyTaps) return "--keep-save tells the monkey to keep its game: it needs --monkey N";
+    if (o.finished && o.mode != Mode::CheckScenes)
+        return "--finished checks the whole game as it is to ship: it needs --check-scenes";
     if (o.wander && !o.monkeyTaps) return "--wander sends the monkey round the house: it needs --monkey N";
     if (o.restartEachStep && !(headless && o.script)) return "--restart-each-step needs --headless --script FILE";
     if ((o.frameLog || o.drive) && o.mode != Mode::Play)
@@ -347,6 +350,8 @@ std::string usage() {
            "                        it; exit 1 on the first line that does not hold\n"
            "  --check-scenes        check that every scene binds and resolves and that no view is a\n"
            "                        dead end; exit 1 on a problem\n"
+           "  --finished            with --check-scenes: the game is to ship, so an object still in\n"
+           "                        blockout and a dead end left for later are problems too\n"
            "  --list-handlers       print every bound handler by component\n"
            "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n";

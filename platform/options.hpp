@@ -31,6 +31,9 @@ struct AppOptions {
     bool keepSave = false;  // --keep-save: the monkey never confirms a new game over the save
     bool wander = false;    // --wander: the monkey favours the ways on to other views
     bool restartEachStep = false;
+    // --check-scenes --finished: the game is to ship, so an object still in blockout and a
+    // dead end left for an unfinished area are problems, not warnings.
+    bool finished = false;
     // Window measurements: --frame-log FILE writes every frame's time; --drive FILE plays a
     // harness script in the window through real input events and closes it at the end.
     std::optional<std::filesystem::path> frameLog;
