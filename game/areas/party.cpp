@@ -6,7 +6,6 @@
 
 #include "engine/components.hpp"
 #include "engine/routine.hpp"
-#include "game/areas/clip_end.hpp"
 #include "game/core/game_manager.hpp"
 
 namespace game {
@@ -18,7 +17,7 @@ namespace {
 constexpr double kMarbleSeconds = 0.5;
 constexpr double kDoorSeconds = 0.5;
 constexpr double kDoorOpeningSeconds = 2.0;
-// Where the marble leaves the cake holder: up at the birthday door's height.
+// Where the marble's run leaves the cake holder: lifted, cake and all.
 constexpr engine::Vec2 kHolderLifted{0.f, 135.2f};
 
 using Bound = engine::SceneObject* GameManager::*;
