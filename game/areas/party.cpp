@@ -6,6 +6,7 @@
 
 #include "engine/components.hpp"
 #include "engine/routine.hpp"
+#include "game/areas/clip_end.hpp"
 #include "game/core/game_manager.hpp"
 
 namespace game {
@@ -36,8 +37,6 @@ constexpr std::array<Balloon, 6> kBalloons{{
     {&G::poppoo1, &G::poo1Anim},
     {&G::poppoo2, &G::poo2Anim},
 }};
-
-void playClip(engine::SceneObject* animated, const char* clip) { animated->get<engine::Animation>()->play(clip); }
 
 }  // namespace
 
