@@ -144,7 +144,7 @@ def snack_box(name):
 
 def snack_table(s, o):
     """The snack table and its tier, the balloons' strings tied to the tier."""
-    cloth_table(s, SNACK_TABLE_Y, (lt(TONES["butter"], 0.35), lt(TONES["butter"], 0.1)), TONES["orange"], o, dots=True)
+    cloth_table(s, SNACK_TABLE_Y, (lt(TONES["butter"], 0.35), lt(TONES["butter"], 0.1)), TONES["orange"], o, checked=TONES["orange"])
     for px in (26, W - 26):
         s.shape(rect(px - 9, TIER_Y + 10, px + 9, SNACK_TABLE_Y - 6), s.two(WHITE, "#e8dcd0", px - 9, 0, px + 9, 0, 0.5), sw=o * 0.8)
     s.shape(rr(6, TIER_Y, W - 12, 16, 5), s.two(WHITE, "#efe4da", 0, TIER_Y, 0, TIER_Y + 16, 0.5), sw=o)

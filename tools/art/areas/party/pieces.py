@@ -8,7 +8,7 @@ A piece drawn for a close-up is drawn in that close-up's own view units; its wal
 same piece again, scaled down with `at(s, x, y, k)` (outline o / k), so both show one drawing.
 """
 from art.kit import *  # noqa: F401,F403
-from art.areas.elevator_car import striped
+from art.areas.elevator_car import striped, gingham
 from art.areas.kitchen import item_picture, scene_layout  # noqa: F401
 from art.areas.bedroom.pieces import at, rect, letter  # noqa: F401
 from art.screens.dials import LOCKS
@@ -177,10 +177,14 @@ def bubble(s, x0, y0, w, h, o=O, tail="down"):
     return (x0 + 4, y0 + 4, w - 8, bh - 4)
 
 
-def cloth_table(s, y, cloth, swag, o, n=9, dots=False):
-    """A table top across the view at y and its cloth down to the view's foot, swagged."""
+def cloth_table(s, y, cloth, swag, o, n=9, dots=False, checked=None):
+    """A table top across the view at y and its cloth down to the view's foot, swagged; checked:
+    the colour of a gingham cloth."""
     s.shape(rect(-4, y - 8, W + 4, y + 14), s.two(WOOD_LT, WOOD, 0, y - 8, 0, y + 14, 0.5), sw=o)
     s.shape(f"M-4,{fm(y + 10)} L{W + 4},{fm(y + 10)} L{W + 4},{H + 4} L-4,{H + 4} Z", s.two(cloth[0], cloth[1], 0, 0, W, 0, 0.72), sw=o)
+    if checked:
+        gingham(s, 0, y + 12, W, H, checked, size=44)
+        s.fill(rect(0, y + 12, W, H), s.two(WHITE, OL, 0, 0, W, 0, 0.72), op=0.08)
     step = (W - 60) / (n - 1)
     for i in range(n):
         x = 30 + i * step

@@ -199,7 +199,7 @@ def card_front(s, o):
     s.path(rr(x + 20, y + 20, w - 40, h - 40, 10), stroke=WHITE, sw=o)
     for i, (bx, c) in enumerate(((x + 70, TONES["sky"]), (x + 120, TONES["butter"]), (x + w - 120, TONES["mint"]), (x + w - 70, TONES["lilac"]))):
         balloon(s, bx, y + 86 + (i % 2) * 20, 28, 34, c, o * 0.8, string=60)
-    cake(s, x + w / 2, y + h - 56, 150, o * 0.8, candles=True, lit=True)
+    cake(s, x + w / 2, y + h - 44, 124, o * 0.8, candles=True, lit=True)
     confetti_dots(s, [(x + 60, y + h - 60), (x + 110, y + h - 40), (x + w - 100, y + h - 70), (x + w - 60, y + h - 44),
                       (x + 200, y + 50), (x + w - 200, y + 46)])
 

@@ -196,15 +196,20 @@ def disco_ball(s, o):
 
 
 def shine(s, o):
+    """The disco ball lit: coloured beams fanning down over the wall, light spots and sparkles."""
     cx, cy = DISCO
+    x0, y0, w, h = box("shine")
     cols = [TONES["pink"], TONES["butter"], TONES["sky"], TONES["mint"], TONES["lilac"], TONES["orange"]]
-    for i, a in enumerate(range(-170, 0, 18)):
-        t0, t1 = math.radians(a - 4), math.radians(a + 4)
-        r = 420
-        s.fill(poly((cx, cy), (cx + r * math.cos(t0), cy - r * math.sin(t0) * -0.4 + 60), (cx + r * math.cos(t1), cy - r * math.sin(t1) * -0.4 + 60)),
-               cols[i % len(cols)], op=0.35)
-    s.fill(el(cx, cy, 110, 80), s.rad(cx, cy, 110, [(0, GLOW, 0.9), (1, GLOW, 0)]))
-    for sx, sy, r in ((120, 90, 14), (230, 150, 10), (520, 110, 16), (610, 170, 11), (300, 70, 9), (440, 180, 12), (80, 180, 9), (660, 80, 10)):
+    ends = [(x0, y0 + h * 0.45), (x0, y0 + h)] + [(x0 + w * i / 8, y0 + h) for i in range(1, 8)] + [(x0 + w, y0 + h), (x0 + w, y0 + h * 0.45)]
+    for i, (ex, ey) in enumerate(ends):
+        dx, dy = ex - cx, ey - cy
+        n = math.hypot(dx, dy)
+        px, py = -dy / n * 26, dx / n * 26
+        s.fill(poly((cx, cy), (ex + px, ey + py), (ex - px, ey - py)), cols[i % len(cols)], op=0.4)
+    for i, (sx, sy) in enumerate(((110, 150), (200, 190), (290, 130), (430, 140), (520, 195), (610, 150), (170, 100), (560, 96))):
+        s.fill(el(sx, sy, 12, 8), cols[(i + 2) % len(cols)], op=0.7)
+    s.fill(el(cx, cy, 120, 90), s.rad(cx, cy, 120, [(0, GLOW, 0.95), (1, GLOW, 0)]))
+    for sx, sy, r in ((120, 90, 14), (230, 150, 10), (520, 110, 16), (610, 190, 11), (300, 70, 9), (440, 180, 12), (80, 180, 9), (660, 80, 10)):
         s.shape(star(sx, sy, r, r * 0.38, n=4), STAR, sw=o * 0.5)
     disco_ball(s, o)
 
