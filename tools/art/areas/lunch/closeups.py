@@ -139,6 +139,8 @@ def roomvm():
     lunch_closeup(s, 2.0, dado=560, floor_y=812)
     vending_machine(s, O, slot=False, button=False, lights=False)
     vm_lights(s, O)
+    # under the slot's picture: the slot once paid, which stays when the dollar has gone in
+    vm_slot(s, O, paid=True)
     save(s, "roomvm", "Roomvm")
     x0, y0, x1, y1 = VM_SLOT
     sprite("vm_slot", "Roomvm", (x0 - 2, y0 - 2, x1 - x0 + 4, y1 - y0 + 4), lambda m: vm_slot(m, O))
