@@ -12,6 +12,7 @@ from art.kit import *  # noqa: F401,F403
 from art.areas.party.pieces import *  # noqa: F401,F403
 from art.areas.party import closeups as cu
 from art.areas.party import room
+from art.areas.bedroom import box_figures
 
 save = saver("party")
 
@@ -43,6 +44,13 @@ def doorway(s, o):
     s.fill(rect(x0 + 2, 680, x1 - 2, y1), lt(FLOOR_LT, 0.25))
     s.line([(x0 + 2, 680), (x1 - 2, 680)], sw=o * 0.6)
     bunting(s, x0, x1, y0 + 18, 14, 5, k=0.6, o=o * 0.7)
+    # the party room's mint fridge at the left, balloons over the little table
+    side = f"M{x0 + 2},700 L{x0 + 2},400 L{x0 + 34},400 A18,18 0 0 1 {x0 + 52},418 L{x0 + 52},700"
+    s.fill(side + " Z", s.two(ENAMEL, ENAMEL_DK, x0, 0, x0 + 52, 0, 0.7))
+    s.path(side, stroke=OL, sw=o * 0.7)
+    s.shape(rr(x0 + 30, 440, 12, 70, 6), STEEL, sw=o * 0.5)
+    for bx, by, c in ((x1 - 40, 430, TONES["butter"]), (x1 - 74, 470, TONES["sky"])):
+        balloon(s, bx, by, 16, 19, c, o * 0.6, string=GLIMPSE_AT[1] - by - 19, sway=4)
     # the little table with the cake lift, its stand up
     tx0, tx1, ty = GLIMPSE_AT[0] - 48, GLIMPSE_AT[0] + 48, GLIMPSE_AT[1]
     for lx in (tx0 + 8, tx1 - 14):
@@ -224,15 +232,12 @@ def alien_poster(s, o):
         s.shape(star(ix0 + sx, iy0 + sy, 6, 2.6), STAR, sw=1.5)
     s.shape(el(ix0 + iw - 40, iy0 + 50, 26), TONES["orange"], sw=o * 0.7)
     s.path(el(ix0 + iw - 40, iy0 + 50, 42, 9), stroke=TONES["butter"], sw=o * 0.8)
-    # the alien waving from its saucer
+    # the alien of the box figures, riding its saucer
     cx, cy = ix0 + iw / 2, iy0 + ih * 0.62
-    s.shape(el(cx, cy - 28, 40, 36), s.two("#9fe08a", "#74c060", cx - 40, 0, cx + 40, 0, 0.62), sw=o * 0.8)
-    for dx in (-16, 16):
-        s.shape(el(cx + dx, cy - 34, 11, 13), WHITE, sw=o * 0.5)
-        s.fill(el(cx + dx + 2, cy - 32, 5, 6), INK)
-        s.line([(cx + dx * 0.7, cy - 62), (cx + dx * 1.3, cy - 84)], sw=o * 0.7)
-        s.shape(el(cx + dx * 1.3, cy - 86, 6), TONES["pink"], sw=o * 0.5)
-    s.curve(f"M{fm(cx - 12)},{fm(cy - 12)} Q{fm(cx)},{fm(cy - 2)} {fm(cx + 12)},{fm(cy - 12)}", sw=o * 0.7)
+    k = 0.62
+    at(s, cx - 45 * k, cy + 10 - 196 * k, k)
+    box_figures.alien(s, o / k)
+    s.end()
     s.shape(el(cx, cy + 8, 84, 22), s.two(STEEL, STEEL_DK, cx - 84, 0, cx + 84, 0, 0.6), sw=o * 0.8)
     for i in range(5):
         s.fill(el(cx - 56 + i * 28, cy + 10, 6), [TONES["red"], TONES["butter"], TONES["sky"], TONES["pink"], TONES["mint"]][i])
