@@ -17,6 +17,7 @@ GIFT_TABLE_Y = 680
 GIFTLOCK = box("giftlock")
 GIFTLOCK_OPEN = sbox((240, -215), (88, 110))
 KNIFE = box("getknife")
+GIFT_OPEN = sbox((0, -40), (460, 340))   # the open box, with its lid leant at its left
 
 
 def gift_table(s, o):
@@ -49,8 +50,9 @@ def gift_open(s, o):
     x0, top, w, h = GIFT
     cx = x0 + w / 2
     # the lid leant against the box's left side
-    s.g(f"rotate(-16 {fm(x0)} {fm(top + h)})")
-    s.shape(rr(x0 - 34, top + 10, 64, h - 6, 6), s.two(lt(PINKBOX, 0.15), PINKBOX, x0 - 34, 0, x0 + 30, 0, 0.6), sw=o)
+    s.g(f"rotate(-7 {fm(x0 - 14)} {fm(top + h)})")
+    s.shape(rr(x0 - 36, top - 14, 44, h + 14, 6), s.two(lt(PINKBOX, 0.15), PINKBOX, x0 - 36, 0, x0 + 8, 0, 0.6), sw=o)
+    s.shape(rect(x0 - 36, top + h * 0.45, x0 + 8, top + h * 0.45 + 26), RIBBON, sw=o * 0.8)
     s.end()
     # the box's inside and the tissue paper puffing up over its rim
     s.shape(poly((x0 + w * 0.04, top), (x0 + w * 0.1, top - 40), (x0 + w * 0.9, top - 40), (x0 + w * 0.96, top)), PINKBOX_DK, sw=o)
@@ -66,7 +68,7 @@ def pinkgift():
     save(s, "roompinkgift", "Roompinkgift")
     v = "Roompinkgift"
     sprite("pinkgift_wrapped", v, box("pinkgift1"), lambda m: gift_box(m, *GIFT, O))
-    sprite("pinkgift_open", v, box("pinkgift2"), lambda m: gift_open(m, O))
+    sprite("pinkgift_open", v, GIFT_OPEN, lambda m: gift_open(m, O))
     sprite("pinkgift_knife", v, KNIFE, lambda m: knife_flat(m, KNIFE[0] + 10, KNIFE[0] + KNIFE[2] - 10, KNIFE[1] + KNIFE[3] / 2, O))
     b = GIFTLOCK
     sprite("giftlock", v, b, lambda m: padlock(m, b[0] + b[2] / 2, b[1] + 68, 1.05, O, windows=("#fffaf0",) * 3))
