@@ -1,9 +1,9 @@
 """The party room off the elevator (`Roomparty`: the mint cake fridge with its lock, the cake
 picture, the small cake lift on its table and the birthday door) and its close-up
 (`Roomcakeholder`: the marble run that lifts the cake stand, the card girl on her box with the
-note under her hand, the birthday card), with every state of each: the fridge before and after
-the birthday, its door shut and open, the cake in it and on the stand, whole and cut, the door
-shut, opening and open; the card's zoom panel with its two sides.
+note under her hand, the birthday card standing on the table), with every state of each: the
+fridge before and after the birthday, its door shut and open, the cake in it and on the stand,
+whole and cut, the door shut, opening and open. The card read large is the corridor's drawing.
 
 The cake lock's digits are drawn on the note the girl's lifted arm uncovers (`dollcover`), read
 from the puzzle data."""
@@ -176,46 +176,20 @@ def roomcakeholder():
 
 
 def small_card(s, b, o):
-    """The birthday card standing on the table, leaned on the girl's box: its front."""
+    """The birthday card standing on the table, leaned on the girl's box: its front as the card
+    read large shows it (bunting, a blue and a gold balloon, the greeting between them)."""
     x, y, w, h = b
     d = poly((x + 10, y + 16), (x + w - 6, y + 6), (x + w - 10, y + h - 8), (x + 6, y + h - 4))
     s.g("translate(6,4)")
     s.fill(d, SHADOW, op=0.15)
     s.end()
-    s.shape(d, s.two(TONES["pink"], TONES["pink_dk"], x, y, x + w, y + h, 0.7), sw=o)
-    s.path(poly((x + 22, y + 28), (x + w - 20, y + 20), (x + w - 22, y + h - 22), (x + 18, y + h - 18)), stroke=WHITE, sw=o * 0.7)
-    cake(s, x + w / 2, y + h * 0.62, w * 0.48, o * 0.6, candles=True, lit=True)
-    for i in range(3):
-        s.line([(x + 34, y + h * 0.74 + i * 12), (x + w - 34, y + h * 0.73 + i * 12)], c=WHITE, sw=3.5)
-
-
-# --- the birthday card read large -------------------------------------------------------------------
-CARD = sbox((0, 40), (560, 420))
-
-
-def card_front(s, o):
-    x, y, w, h = CARD
-    s.shape(rr(x + 4, y + 4, w - 8, h - 8, 16), s.two(TONES["pink"], TONES["pink_dk"], x, y, x + w, y + h, 0.78), sw=o)
-    s.path(rr(x + 20, y + 20, w - 40, h - 40, 10), stroke=WHITE, sw=o)
-    for i, (bx, c) in enumerate(((x + 70, TONES["sky"]), (x + 120, TONES["butter"]), (x + w - 120, TONES["mint"]), (x + w - 70, TONES["lilac"]))):
-        balloon(s, bx, y + 86 + (i % 2) * 20, 28, 34, c, o * 0.8, string=60)
-    cake(s, x + w / 2, y + h - 44, 124, o * 0.8, candles=True, lit=True)
-    confetti_dots(s, [(x + 60, y + h - 60), (x + 110, y + h - 40), (x + w - 100, y + h - 70), (x + w - 60, y + h - 44),
-                      (x + 200, y + 50), (x + w - 200, y + 46)])
-
-
-def card_inside(s, o):
-    x, y, w, h = CARD
-    s.shape(rr(x + 4, y + 4, w - 8, h - 8, 16), s.two("#fffaf0", PAPER, x, y, x + w, y + h, 0.8), sw=o)
-    s.line([(x + w / 2, y + 10), (x + w / 2, y + h - 10)], c=PAPER_DK, sw=3, op=0.8)
-    s.path(rr(x + 18, y + 18, w - 36, h - 36, 10), stroke=TONES["pink"], sw=o * 0.8)
-    for cx, cy in ((x + 40, y + 40), (x + w - 40, y + 40), (x + 40, y + h - 40), (x + w - 40, y + h - 40)):
-        s.fill(heart_path(cx, cy, 12), TONES["pink"])
-
-
-def cards():
-    sprite("card_front", None, CARD, lambda m: card_front(m, O))
-    sprite("card_inside", None, CARD, lambda m: card_inside(m, O))
+    s.shape(d, s.two(TONES["pink_lt"], TONES["pink"], x, y, x + w, y + h, 0.7), sw=o)
+    s.path(poly((x + 20, y + 26), (x + w - 18, y + 18), (x + w - 20, y + h - 20), (x + 16, y + h - 16)), stroke=WHITE, sw=o * 0.7)
+    bunting(s, x + 24, x + w - 22, y + 30, 8, 5, k=0.4, o=o * 0.5)
+    balloon(s, x + 36, y + h * 0.5, 14, 17, TONES["sky"], o * 0.6, string=30)
+    balloon(s, x + w - 34, y + h * 0.46, 14, 17, TONES["gold"], o * 0.6, string=30)
+    for i in range(2):
+        s.line([(x + 56, y + h * 0.42 + i * 20), (x + w - 56, y + h * 0.41 + i * 20)], c=TONES["rose_dk"], sw=5)
 
 
 # --- the room --------------------------------------------------------------------------------------
@@ -402,7 +376,6 @@ def build():
     SPRITES.setdefault("panel_dim", "art/pantry/panel_dim.svg")
     roomparty()
     roomcakeholder()
-    cards()
 
 
 def wiring():
@@ -424,9 +397,6 @@ def wiring():
     w["setcake"] = {"sprite": "cakestand_place", "pos": CAKE_REL, "size": (240, 140)}
     w["cakeon"] = {"sprite": "cakestand_cake", "pos": CAKE_REL, "size": CAKE_SIZE}
     w["cakecut"] = {"sprite": "cakestand_cut", "pos": CAKE_REL, "size": CAKE_SIZE}
-    w["cardBig"] = {"sprite": "panel_dim"}
-    w["card1"] = {"sprite": "card_front", "pos": (0, 40), "size": (560, 420)}
-    w["card2"] = {"sprite": "card_inside", "pos": (0, 40), "size": (560, 420)}
     return w
 
 
