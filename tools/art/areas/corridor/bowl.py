@@ -16,8 +16,8 @@ O = 4
 BOWL_RECIPE = ((-220, 333), (170, 150))
 BOWL_WINE = ((230, 345), (88, 180))
 BOWL_WHISK = WHISK_AT
-# The pantry's bowl in this view: its rim's middle and radii, and the opening inside the rim.
-BOWL_C, BOWL_RX, BOWL_RY = (360, 470), 240, 150
+# The opening inside the pantry's bowl in this view (its middle and radii): what lies in the
+# bowl is drawn down to its near edge.
 INNER = (360, 476, 202, 30)
 # Each ingredient's place (scene position, size), side by side in the bowl; the finished bowl
 # and the record in it.
