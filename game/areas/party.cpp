@@ -18,7 +18,7 @@ namespace {
 constexpr double kMarbleSeconds = 0.5;
 constexpr double kDoorSeconds = 0.5;
 constexpr double kDoorOpeningSeconds = 2.0;
-// Where the marble leaves the cake holder: up at the birthday door's height.
+// Where the marble's run leaves the cake holder: lifted, cake and all.
 constexpr engine::Vec2 kHolderLifted{0.f, 135.2f};
 
 using Bound = engine::SceneObject* GameManager::*;
