@@ -38,8 +38,6 @@ constexpr std::array<Balloon, 6> kBalloons{{
     {&G::poppoo2, &G::poo2Anim},
 }};
 
-void playClip(engine::SceneObject* animated, const char* clip) { animated->get<engine::Animation>()->play(clip); }
-
 }  // namespace
 
 // --- the cake fridge ---
