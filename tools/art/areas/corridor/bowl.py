@@ -177,30 +177,27 @@ def record_in_bowl():
 
 
 def recipe_card():
-    """The recipe card read large: a cream card under a tomato band where its title goes, room
-    for its words (the panel's texts, in the player's language), and along its foot a drawing
-    of the recipe: the can, the spice and the smile, then the whisk."""
+    """The recipe card read large: a cream card with a tomato band, a drawing of each thing it
+    asks for beside its line, then the whisk; the words lie over it as texts."""
     cw, ch = RECIPE_CARD
     s = Svg(box=(0, 0, cw, ch))
     s.fill(rr(14, 16, cw - 20, ch - 20, 20), SHADOW, op=0.3)
     s.shape(rr(6, 6, cw - 20, ch - 20, 20), s.two("#fffaf0", "#f1e6cc", 0, 0, cw, ch, 0.72), sw=5)
-    s.fill(rr(10, 10, cw - 28, 86, 16), "#f2a08f")
-    s.fill(poly((10, 80), (cw - 18, 80), (cw - 18, 96), (10, 96)), "#f2a08f")
+    s.fill(rr(10, 10, cw - 28, 86, 16), "#e0796b")
+    s.fill(poly((10, 80), (cw - 18, 80), (cw - 18, 96), (10, 96)), "#e0796b")
     s.path(rr(6, 6, cw - 20, ch - 20, 20), stroke=OL, sw=5)
     s.line([(10, 96), (cw - 18, 96)], sw=4)
-    for x in (34, cw - 42):
-        s.shape(heart_path(x, 52, 10), "#fff3ee", sw=2)
-    s.path(rr(28, 112, cw - 64, 402, 12), stroke="#e6d6b8", sw=3)
-    # the recipe drawn: three things in, then the whisk
-    cy = 572
+    for x in range(30, cw - 30, 40):
+        s.fill(el(x, 52, 4), "#f4a596")
+    # the ingredients, one to a line, each drawn at the line's start
     for i, draw in enumerate((card_can, card_spice, card_smile)):
-        draw(s, 70 + i * 92, cy)
-        if i < 2:
-            s.line([(70 + i * 92 + 38, cy - 8), (70 + i * 92 + 38, cy + 8)], c=OL, sw=4)
-            s.line([(70 + i * 92 + 30, cy), (70 + i * 92 + 46, cy)], c=OL, sw=4)
-    s.line([(318, cy), (352, cy)], c=OL, sw=4)
-    s.line([(342, cy - 10), (354, cy), (342, cy + 10)], c=OL, sw=4)
-    card_whisk(s, 400, cy)
+        cy = 170 + i * 96
+        draw(s, 70, cy)
+        s.line([(128, cy + 34), (cw - 50, cy + 34)], c="#dccbaa", sw=2.5)
+    s.line([(40, 456), (cw - 50, 456)], c="#c9b48e", sw=3)
+    card_whisk(s, 70, 530)
+    s.line([(128, 574), (cw - 50, 574)], c="#dccbaa", sw=2.5)
+    s.shape(heart_path(cw - 50, 600, 10), ROSE, sw=2.5)
     save(s, "recipe_card", None)
 
 

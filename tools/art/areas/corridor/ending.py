@@ -118,6 +118,26 @@ def sconce(s, cx, cy):
     s.curve(f"M{fm(cx - 14)},{fm(cy - 10)} C{fm(cx - 15)},{fm(cy - 24)} {fm(cx - 10)},{fm(cy - 34)} {fm(cx - 3)},{fm(cy - 38)}", c="#ffffff", sw=3, op=0.8)
 
 
+def side_frame(s, x0, x1, yb0, yb1, bx, motif):
+    """A framed picture hung on a side wall, its edges running to the vanishing point: YB0 and
+    YB1 are its top and bottom as they would meet the back wall's edge BX."""
+    pts = [(x0, side(bx, yb0, x0)), (x1, side(bx, yb0, x1)), (x1, side(bx, yb1, x1)), (x0, side(bx, yb1, x0))]
+    s.shape(poly(*pts), s.two(BRASS, BRASS_DK, x0, 0, x1, 0, 0.6), sw=3.5)
+    inset = 0.14
+    ins = [(x0 + (x1 - x0) * inset, side(bx, yb0 + (yb1 - yb0) * inset, x0 + (x1 - x0) * inset)),
+           (x1 - (x1 - x0) * inset, side(bx, yb0 + (yb1 - yb0) * inset, x1 - (x1 - x0) * inset)),
+           (x1 - (x1 - x0) * inset, side(bx, yb1 - (yb1 - yb0) * inset, x1 - (x1 - x0) * inset)),
+           (x0 + (x1 - x0) * inset, side(bx, yb1 - (yb1 - yb0) * inset, x0 + (x1 - x0) * inset))]
+    s.shape(poly(*ins), CREAM if motif == "heart" else lt(SKY, 0.3), sw=2.5)
+    cx = (x0 + x1) / 2
+    cy = side(bx, (yb0 + yb1) / 2, cx)
+    if motif == "heart":
+        s.shape(heart_path(cx, cy, 12), C["arch"], sw=2)
+    else:
+        s.fill(el(cx, cy + 8, 16, 6), TONES["green"])
+        s.shape(el(cx, cy - 6, 9), TONES["gold"], sw=2)
+
+
 def corridor_floor(s):
     x0, y0, x1, y1 = BACK
     s.fill(poly((x0, y1), (x1, y1), (W + 200, H + 60), (-200, H + 60)), FLOOR)
@@ -161,8 +181,10 @@ def room_last():
     s.fill(el(360, 70, 120, 60), s.rad(360, 70, 120, [(0, GLOW, 0.5), (1, GLOW, 0)]))
     s.shape(f"M326,74 C326,52 340,44 360,44 C380,44 394,52 394,74 Z", s.two(C["lit"], C["lit_dk"], 326, 0, 394, 0, 0.6), sw=3.5)
     s.fill(el(360, 76, 12, 6), "#fffbe8")
-    sconce(s, 70, 330)
-    sconce(s, 650, 330)
+    sconce(s, 70, 300)
+    sconce(s, 650, 300)
+    side_frame(s, 36, 112, 400, 500, BACK[0], "heart")
+    side_frame(s, 608, 684, 400, 500, BACK[2], "sun")
     # the frame round the door and the door itself, shut
     dx0, dy0, dw, dh = DOOR
     last_door(s, DOOR, o=5, heart=big_heart)
