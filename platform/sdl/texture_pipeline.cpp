@@ -1,10 +1,28 @@
 #include "platform/sdl/texture_pipeline.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "platform/sdl/sdl_texture.hpp"
 
 namespace platform {
+namespace {
+
+// Rasterising a drawing takes thousands of small blocks (its parsed shapes, the edges of each
+// path) that are freed together once its picture is made; the allocator keeps the pages they
+// left between the blocks still in use. Once the pictures asked for are all made, those
+// pages are handed back, on the worker, so that a walk through the house does not keep the
+// most any one drawing ever needed.
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 TexturePipeline::TexturePipeline(Rasterize rasterize, std::size_t aheadBytes, int workers)
     : rasterize_(std::move(rasterize)), aheadBytes_(aheadBytes) {
@@ -78,6 +96,11 @@ void TexturePipeline::work() {
         lock.lock();
         if (d.surface) aheadNow_ += std::size_t(d.surface->pitch) * std::size_t(d.surface->h);
         done_.push_back(std::move(d));
+        if (wanted_.empty() && foreseen_.empty()) {
+            lock.unlock();
+            returnFreedPages();
+            lock.lock();
+        }
     }
 }
 
