@@ -145,7 +145,9 @@ std::size_t TexturePipeline::uploadSome(SDL_Renderer* renderer, TextureCache& ca
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
     }
     std::size_t pitch = std::size_t(s->pitch);
-    int rows = std::clamp(int(bytes / std::max<std::size_t>(pitch, 1)), 1, s->h - u.rows);
+    // Counted in size_t: a slice without limit (the first picture) is more rows than an int holds.
+    std::size_t fit = std::clamp<std::size_t>(bytes / std::max<std::size_t>(pitch, 1), 1, std::size_t(s->h - u.rows));
+    int rows = int(fit);
     SDL_Rect band{0, u.rows, s->w, rows};
     SDL_UpdateTexture(u.texture, &band, static_cast<const Uint8*>(s->pixels) + pitch * std::size_t(u.rows), s->pitch);
     u.rows += rows;
