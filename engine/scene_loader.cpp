@@ -797,6 +797,7 @@ SceneCheck SceneLoader::check(const std::string& name) const {
     // A file whose objects are all drawn is finished: a control there too small for a finger is
     // a fault; in a file still in blockout it is only worth a warning until its art lands.
     std::map<std::string_view, int> blockoutByFile;
+    std::map<std::string_view, std::size_t> blockoutFileIndex;
     std::vector<SceneProblem> small;
     scene->forEachObject([&](SceneObject& o) {
         ++result.objects;
@@ -804,6 +805,9 @@ SceneCheck SceneLoader::check(const std::string& name) const {
         if (o.blockout) {
             ++result.blockout;
             ++fileBlockout;
+            auto [at, first] = blockoutFileIndex.try_emplace(o.where.file, result.blockoutFiles.size());
+            if (first) result.blockoutFiles.push_back({std::string(o.where.file), 0, o.where.line, o.name()});
+            ++result.blockoutFiles[at->second].objects;
         }
         if (auto tiny = tooSmallToTap(o)) small.push_back(*tiny);
     });

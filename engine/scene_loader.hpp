@@ -54,6 +54,14 @@ struct SceneCheck {
     std::vector<SceneProblem> warnings;
     int objects = 0;
     int blockout = 0;
+    // Per file still in blockout: how many of its objects are, and the first of them.
+    struct BlockoutFile {
+        std::string file;
+        int objects = 0;
+        int firstLine = 0;
+        std::string firstName;
+    };
+    std::vector<BlockoutFile> blockoutFiles;  // in the order the files were read
 };
 
 class SceneLoader {

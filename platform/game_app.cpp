@@ -59,7 +59,7 @@ std::filesystem::path defaultSaveDir() {
     return std::filesystem::current_path() / "maple-attic-save";
 }
 
-int runCheckScenes(const AppOptions& options) {
+int runCheckScenes(const AppOptions& options, int* unfinishedFiles) {
     engine::SceneLoader loader(options.scenesDir, options.assetsDir);
     auto names = loader.sceneNames();
     if (names.empty()) {
@@ -72,6 +72,12 @@ int runCheckScenes(const AppOptions& options) {
         for (auto& p : check.problems) std::cerr << p.str() << "\n";
         for (auto& w : check.warnings) std::cerr << w.file << ":" << w.line << ": warning: " << w.message << "\n";
         problems += static_cast<int>(check.problems.size());
+        if (options.finished) {
+            for (const engine::SceneCheck::BlockoutFile& f : check.blockoutFiles)
+                std::cerr << f.file << ":" << f.firstLine << ": " << f.objects << " object(s) still blockout, the first '"
+                          << f.firstName << "'; a finished game draws them all\n";
+            if (unfinishedFiles) *unfinishedFiles += static_cast<int>(check.blockoutFiles.size());
+        }
         std::cout << name << ": " << check.objects << " objects, " << check.blockout << " still blockout, "
                   << check.problems.size() << " problem(s), " << check.warnings.size() << " small tap target(s)\n";
     }

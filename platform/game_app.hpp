@@ -48,8 +48,10 @@ private:
 // The per-user save folder: $XDG_DATA_HOME/maple-attic, else ~/.local/share/maple-attic.
 std::filesystem::path defaultSaveDir();
 
-// --check-scenes and --list-handlers.
-int runCheckScenes(const AppOptions& options);
+// --check-scenes and --list-handlers. With --finished, each file still holding blockout
+// objects is printed and counted into unfinishedFiles: not a problem that stops the dead-end
+// check, which still has to say what it finds.
+int runCheckScenes(const AppOptions& options, int* unfinishedFiles = nullptr);
 int runListHandlers();
 
 }  // namespace platform

@@ -45,10 +45,13 @@ int main(int argc, char** argv) {
     switch (options->mode) {
     case Mode::Help: std::cout << platform::usage(); return 0;
     case Mode::Version: std::cout << "maple-attic " << MAPLE_VERSION << "\n"; return 0;
-    case Mode::CheckScenes:
+    case Mode::CheckScenes: {
         // The dead ends are looked for only in scenes that bind and resolve.
-        if (int problems = platform::runCheckScenes(*options)) return problems;
-        return platform::runDeadEndCheck(*options);
+        int unfinished = 0;
+        if (int problems = platform::runCheckScenes(*options, &unfinished)) return problems;
+        int deadEnds = platform::runDeadEndCheck(*options);
+        return unfinished ? 1 : deadEnds;
+    }
     case Mode::ListHandlers: return platform::runListHandlers();
     case Mode::Headless: return platform::runHeadless(*options);
     case Mode::Screenshot: return screenshot(*options);

@@ -97,6 +97,11 @@ const std::vector<Option>& optionTable() {
              o.seed = *n;
              return std::string();
          }},
+        {"--views-seen", "", true,
+         [](AppOptions& o, std::string_view v) { o.viewsSeen = std::filesystem::path(v); return std::string(); }},
+        {"--keep-save", "", false, [](AppOptions& o, std::string_view) { o.keepSave = true; return std::string(); }},
+        {"--finished", "", false, [](AppOptions& o, std::string_view) { o.finished = true; return std::string(); }},
+        {"--wander", "", false, [](AppOptions& o, std::string_view) { o.wander = true; return std::string(); }},
         {"--restart-each-step", "", false,
          [](AppOptions& o, std::string_view) { o.restartEachStep = true; return std::string(); }},
         {"--frame-log", "", true,
@@ -141,6 +146,11 @@ std::string checkCombination(const AppOptions& o) {
     if (headless && o.monkeyTaps && o.script) return "--monkey plays without a script: leave out --script";
     if (headless && !o.script && !o.monkeyTaps) return "--headless needs --script FILE (or --monkey N)";
     if (o.monkeyTaps && !headless) return "--monkey N plays only with --headless";
+    if (o.viewsSeen && !o.monkeyTaps) return "--views-seen FILE lists the views the monkey saw: it needs --monkey N";
+    if (o.keepSave && !o.monkeyTaps) return "--keep-save tells the monkey to keep its game: it needs --monkey N";
+    if (o.finished && o.mode != Mode::CheckScenes)
+        return "--finished checks the whole game as it is to ship: it needs --check-scenes";
+    if (o.wander && !o.monkeyTaps) return "--wander sends the monkey round the house: it needs --monkey N";
     if (o.restartEachStep && !(headless && o.script)) return "--restart-each-step needs --headless --script FILE";
     if ((o.frameLog || o.drive) && o.mode != Mode::Play)
         return std::string(o.drive ? "--drive FILE" : "--frame-log FILE") + " measures the game window: leave out the tool options";
@@ -324,6 +334,10 @@ std::string usage() {
            "Tools:\n"
            "  --headless --monkey N [--seed S]   tap N times at random on whatever can be tapped,\n"
            "                             with kills and quits mixed in; exit 1 on the first fault\n"
+           "  --keep-save           with --monkey: play on the save given, never confirming a new game\n"
+           "  --wander              with --monkey: one tap in four on a way on to another view\n"
+           "  --views-seen FILE     with --monkey: write every view of the house to FILE, seen or\n"
+           "                        missed (with its scene file and line)\n"
            "  --headless --script FILE --restart-each-step   play the script, restarting beside it\n"
            "                             after every step to check that nothing is lost\n"
            "  --headless --script FILE   play a harness script without a window (fresh save\n"
@@ -336,6 +350,8 @@ std::string usage() {
            "                        it; exit 1 on the first line that does not hold\n"
            "  --check-scenes        check that every scene binds and resolves and that no view is a\n"
            "                        dead end; exit 1 on a problem\n"
+           "  --finished            with --check-scenes: the game is to ship, so an object still in\n"
+           "                        blockout and a dead end left for later are problems too\n"
            "  --list-handlers       print every bound handler by component\n"
            "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n";

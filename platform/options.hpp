@@ -27,7 +27,13 @@ struct AppOptions {
     // the taps); --restart-each-step checks a restart after every step of the script.
     std::optional<long> monkeyTaps;
     std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> viewsSeen;  // --views-seen FILE: the monkey's views, seen or missed
+    bool keepSave = false;  // --keep-save: the monkey never confirms a new game over the save
+    bool wander = false;    // --wander: the monkey favours the ways on to other views
     bool restartEachStep = false;
+    // --check-scenes --finished: the game is to ship, so an object still in blockout and a
+    // dead end left for an unfinished area are problems, not warnings.
+    bool finished = false;
     // Window measurements: --frame-log FILE writes every frame's time; --drive FILE plays a
     // harness script in the window through real input events and closes it at the end.
     std::optional<std::filesystem::path> frameLog;

@@ -3,6 +3,9 @@
 # SEEDS seeds (default 8, seeds 1 to SEEDS) played side by side, in a Release build
 # (build-release/). Prints each seed's line and the sums; exits 1 if any seed found a fault,
 # whose report (the fault and the steps before it) is in build-release/monkey/seed-S.err.
+# Then the monkey from a save at every floor the walkthrough marks (tools/floor_walks.py),
+# FLOOR_TAPS taps a run (default 200000), SEEDS seeds from each save: every finished view
+# of the house must be seen.
 #   bash tools/monkey.sh [TAPS] [SEEDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,4 +31,7 @@ done
 for s in $(seq 1 "$seeds"); do tail -n 1 build-release/monkey/seed-"$s".out; done | awk '
   { taps += $4; restarts += $6; quits += $8; found += ($(NF-1) != "0") }
   END { printf "monkey: %d seeds: %d taps, %d restarts, %d quits, %d findings\n", NR, taps, restarts, quits, found }'
+floor_taps="${FLOOR_TAPS:-200000}"
+python3 tools/floor_walks.py monkey --game build-release/bin/maple-attic --work build-release/floor-monkey \
+  --taps "$floor_taps" --seeds "$seeds" --jobs "$(nproc)" --timeout 36000 || status=1
 exit "$status"

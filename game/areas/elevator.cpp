@@ -196,6 +196,9 @@ void GameManager::Pushpartybtn2() { ride(2, 4, "shakeparty", {openpink4, openpin
 void GameManager::Pushpartybtn3() { ride(3, 4, "shakeparty", {openpink4, openpink2, openpink1}, false); }
 void GameManager::Pushlivingbtn4() { ride(4, 1, "shakeAnim4", {openpink4, openpink2, openpink1}, false); }
 void GameManager::Pushbedbtn4() { ride(4, 2, "shakeAnim4", {openpink4, openpink2, openpink1}, false); }
+// The birthday item takes the lunch buttons off the other panels for good; the party floor
+// keeps one, so that a lunch floor left unfinished can still be reached.
+void GameManager::Pushlunchtimebtn4() { ride(4, 3, "shakeAnim4", {openpink4, openpink3, openpink2, openpink1}, false); }
 
 // --- the lunch and the birthday laid on the buttons ---
 

@@ -88,11 +88,13 @@ void GameManager::Pushgetstripedoll() {
     play(Item);
 }
 
+// The card girl leaves the cake holder with the doll, her lifted arm too: put back, she stands
+// with her arm down again until it is moved once more.
 void GameManager::Pushgetpinkdoll() {
     show({doll_item, setpinkdoll});
     hide({getpinkdoll, pinkdoll, pinkdollmini});
     play(Item);
-    hide({cardgirl, armmask, movearm});
+    hide({cardgirl, armmask, movearm, dollcover});
 }
 
 void GameManager::Pushgetbluedoll() {

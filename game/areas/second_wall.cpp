@@ -72,11 +72,12 @@ engine::Routine GameManager::coroutineOnpu() {
     show(recordback);
 }
 
-// Once the pink record has played, it greets the player on every visit.
+// Once the pink record has played, it greets the player on every visit. Also the way back
+// from the ending corridor behind the player.
 void GameManager::Pushtorecord() {
     if (has("Gotplayrecord")) simpAnim->get<engine::Animation>()->play("simpAnim");
     show(Roomrecord);
-    hide(Roomcabinet);
+    hide({Roomcabinet, Roomlast});
 }
 
 // --- the cabinet ---

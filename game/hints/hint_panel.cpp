@@ -75,6 +75,18 @@ void GameManager::Pushtosechint4() { turnTo(secondSet(*this), 4); }
 void GameManager::Pushtosechint5() { turnTo(secondSet(*this), 5); }
 void GameManager::Pushtosechint6() { turnTo(secondSet(*this), 6); }
 
+// Playing the pink record puts the second set in place of the first; the first set's pages
+// stay one tab away, each on the page last read there. Every start shows the second set again.
+void GameManager::Pushtofirsthints() {
+    hide(hintp2);
+    show(hintp1);
+}
+
+void GameManager::Pushtosecrethints() {
+    hide(hintp1);
+    show(hintp2);
+}
+
 // A cover, once lifted, stays off for the rest of the visit: nothing lays it back.
 void GameManager::PushCv1() { hide(cv1); }
 void GameManager::PushCv2() { hide(cv2); }

@@ -248,8 +248,10 @@ int runDeadEndCheck(const AppOptions& options) {
         harness::DeadEnds found = harness::deadEnds(options, name);
         for (const engine::SceneProblem& p : found.problems) std::cerr << p.str() << "\n";
         for (const engine::SceneProblem& w : found.warnings)
-            std::cerr << w.file << ":" << w.line << ": warning: " << w.message << "\n";
+            std::cerr << w.file << ":" << w.line << (options.finished ? ": " : ": warning: ") << w.message << "\n";
         problems += static_cast<int>(found.problems.size());
+        // A game to ship has no area left to build: what waits for one is a problem now.
+        if (options.finished) problems += static_cast<int>(found.warnings.size());
         std::cout << name << ": " << found.problems.size() << " dead end(s), " << found.warnings.size()
                   << " left for unfinished areas; " << found.opened << " of " << found.views
                   << " views opened by a control and looked at\n";

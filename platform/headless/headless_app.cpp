@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -46,12 +47,25 @@ bool readScript(const AppOptions& options, harness::Script& script, std::ostream
     return errors.empty();
 }
 
+bool writeViewsSeen(const harness::MonkeyReport& report, const std::filesystem::path& file, std::ostream& err) {
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    f << harness::viewsSeenList(report);
+    f.close();
+    if (f) return true;
+    err << "maple-attic: cannot write --views-seen " << file.string() << ": " << std::strerror(errno) << "\n";
+    return false;
+}
+
 int monkey(harness::HeadlessSession& session, const AppOptions& options, std::ostream& out, std::ostream& err) {
     harness::Monkey monkey(session, options.startScene, options.seed);
+    if (options.keepSave) monkey.keepSave();
+    if (options.wander) monkey.wander();
     constexpr long kProgressTaps = 10000;
     monkey.reportEvery(kProgressTaps, out);
     harness::MonkeyReport report = monkey.run(*options.monkeyTaps);
     out << harness::summary(report) << "\n";
+    // Written on a finding too: what the run saw before it stopped is still worth knowing.
+    if (options.viewsSeen && !writeViewsSeen(report, *options.viewsSeen, err)) return 1;
     if (report.finding.empty()) return 0;
     err << "monkey: seed " << report.seed << ": " << report.finding << "\n";
     return 1;

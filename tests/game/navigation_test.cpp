@@ -89,7 +89,7 @@ const Move kMoves[] = {
     {"Pushtocrack", "Roomcrack", {"Roombutter"}},
     {"Pushtodaisy", "Roomdaisy", {"Roomcart"}},
     {"Pushtobowl", "Roombowl", {"Roompantry"}},
-    {"Pushtolast", "Roomlast", {"Roomrecord"}},
+    {"Pushtolast", "Roomlast", {"Roomrecord", "Roomlast2"}},
     {"Pushtocard", "Roomcakeholder", {"Roomparty"}},
     {"Pushtopt1", "Roompt1", {"Roomparty", "Roompt2", "Roompt4", "Roompinkgift"}},
     {"Pushtopinkgift", "Roompinkgift", {"Roompt1"}},

@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/headless/run_script.hpp"
 
@@ -52,6 +55,63 @@ TEST(Monkey, FindsNothingInASoundHouseAndCountsWhatItDid) {
     EXPECT_TRUE(r.out.starts_with("monkey: seed 3: 400 taps, ")) << r.out;
     EXPECT_TRUE(r.out.ends_with(" 2 views seen, 0 findings\n")) << r.out;
     EXPECT_EQ(r.err, "");
+}
+
+TEST(Monkey, ListsEveryViewOfTheHouseSeenOrMissedWithWhereItIs) {
+    fs::path list = fs::temp_directory_path() / ("views-seen-" + std::to_string(::getpid()) + ".txt");
+    platform::AppOptions o = testHouse();
+    o.startScene = "TrapSealed";
+    o.monkeyTaps = 200;
+    o.viewsSeen = list;
+    Outcome r = play(o);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.ends_with(" 2 views seen, 0 findings\n")) << r.out;
+    std::ifstream in(list);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(list);
+    // The two rooms no control opens are named with the file and line that declare them.
+    EXPECT_EQ(text, "seen RoomA\n"
+                    "missed RoomAttic scenes/TrapSealed/10_rooms.json:25 blockout\n"
+                    "seen RoomB\n"
+                    "missed RoomCellar scenes/TrapSealed/10_rooms.json:23\n");
+}
+
+TEST(Monkey, AViewsListThatCannotBeWrittenIsAnError) {
+    platform::AppOptions o = testHouse();
+    o.startScene = "TrapSound";
+    o.monkeyTaps = 10;
+    o.viewsSeen = fs::path("/nonexistent/views.txt");
+    Outcome r = play(o);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write --views-seen /nonexistent/views.txt"), std::string::npos) << r.err;
+}
+
+// On the game's own title, with a save: a monkey that keeps its game never confirms a new
+// game over it, and the keys stay; one that does not sooner or later throws them away.
+TEST(Monkey, KeepingTheSaveNeverConfirmsANewGameOverIt) {
+    for (bool keep : {true, false}) {
+        std::string pattern = (fs::temp_directory_path() / "keep-save-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        fs::path dir = pattern;
+        platform::AppOptions o;
+        o.mode = platform::AppOptions::Mode::Headless;
+        o.dataDir = MAPLE_SOURCE_DIR;
+        o.scenesDir = o.dataDir / "scenes";
+        o.assetsDir = o.dataDir / "assets";
+        o.saveDir = dir;
+        o.script = dir / "s.maple";
+        std::ofstream(*o.script) << "scene MAPLEATTIC\nsetkey Gotcabilock\nquit\n";
+        ASSERT_EQ(play(o).status, 0);
+        o.script.reset();
+        o.monkeyTaps = 3000;
+        o.keepSave = keep;
+        Outcome r = play(o);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::ifstream in(dir / "SaveFile.es3");
+        std::string save((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(save.find("\"Gotcabilock\"") != std::string::npos, keep) << (keep ? "kept" : "not kept");
+        fs::remove_all(dir);
+    }
 }
 
 struct PlantedFault {

@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Options, RefusesCommandLine, testing::Values(
     Refused{"ScreenshotBmp", {"--screenshot", "x.bmp"}, "not 'x.bmp'"},
     Refused{"ScreenshotNoExtension", {"--screenshot=shot"}, ".png or a .jpg"},
     Refused{"HeadlessWithoutScript", {"--headless"}, "--headless needs --script"},
-    Refused{"ScriptInTheWindow", {"--script", "a.maple"}, "only with --headless"}),
+    Refused{"ScriptInTheWindow", {"--script", "a.maple"}, "only with --headless"},
+    Refused{"ViewsSeenWithoutTheMonkey", {"--headless", "--script", "a.maple", "--views-seen", "v.txt"},
+            "--views-seen FILE lists the views the monkey saw: it needs --monkey N"},
+    Refused{"FinishedWithoutTheSceneCheck", {"--headless", "--monkey", "5", "--finished"},
+            "--finished checks the whole game as it is to ship: it needs --check-scenes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Options, ScriptIsPlayedHeadlessOrBeforeAScreenshot) {

@@ -90,7 +90,7 @@ class UnknownObjects(ScratchCopy):
     def test_wiring_an_object_no_scene_holds_fails_and_writes_nothing(self):
         # the ending corridor's table names one object that no scene file has, beside a real
         # one moved, so a half-done wiring would show in its file
-        self.edit("tools/art/areas/corridor.py", '    w["goodAnim"] = CLEAR\n',
+        self.edit("tools/art/areas/corridor/record.py", '    w["goodAnim"] = CLEAR\n',
                   '    w["goodAnim"] = CLEAR\n    w["Nosuchthing"] = CLEAR\n'
                   '    w["pinkrec"] = {"sprite": "record_pink", "pos": (1, 2)}\n')
         before = self.scene_texts()
@@ -100,7 +100,7 @@ class UnknownObjects(ScratchCopy):
         self.assertEqual(self.scene_texts(), before)
 
     def test_wiring_to_a_drawing_no_module_drew_fails(self):
-        self.edit("tools/art/areas/corridor.py", '{"sprite": "record_black_micro"}', '{"sprite": "record_grey_micro"}')
+        self.edit("tools/art/areas/corridor/record.py", '{"sprite": "record_black_micro"}', '{"sprite": "record_grey_micro"}')
         run = self.draw("--area", "corridor")
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
         self.assertIn("record_grey_micro", run.stderr)

@@ -184,3 +184,10 @@ ACCENTS["cabin"] = {"log": WALNUT, "log_dk": WALNUT_DK, "log_lt": WALNUT_LT, "ro
                     "wax": "#fbf1dc", "wax_dk": "#e8d3b0", "flame": "#ffd25a", "flame_dk": "#f29b52",
                     "flame_in": "#fff6c8", "glow": GLOW, "screen": "#36434c", "screen_lt": "#9fe0c8",
                     "key": "#fffaf2", "key_dk": "#e4dccf", "board": "#cfc6bb", "board_dk": "#a89d90"}
+
+# --- the ending corridor behind the record player: dusty-rose paper with small hearts over a
+# plum dado, the last door's pink arch (as the record and cabinet views show it small), the
+# desk's walnut under an evening window -----------------------------------------------------------
+ACCENTS["corridor"] = {"wall": "#f3d6da", "wall_st": "#ecc6cd", "dot": "#e2a7b4", "low": "#b88aa6", "low_dk": "#96698a",
+                       "low_lt": "#cda3bd", "arch": "#e3a3b8", "arch_dk": "#c98aa0", "heart": "#fbd3dc",
+                       "ceiling": "#fbeee6", "lit": "#fff0cf", "lit_dk": "#f6d7a4", "rug": "#d77f96", "rug_dk": "#b5607a"}

@@ -288,6 +288,7 @@ const RideCase kRides[] = {
     {"Pushpartybtn3", 3, 4, {"Gotsetparty"}, "shakeparty", {"openpink4", "openpink2", "openpink1"}},
     {"Pushlivingbtn4", 4, 1, {"Gotsetparty"}, "shakeAnim4", {"openpink4", "openpink2", "openpink1"}},
     {"Pushbedbtn4", 4, 2, {"Gotsetparty"}, "shakeAnim4", {"openpink4", "openpink2", "openpink1"}},
+    {"Pushlunchtimebtn4", 4, 3, {"Gotsetparty"}, "shakeAnim4", {"openpink4", "openpink3", "openpink2", "openpink1"}},
 };
 
 TEST_F(ElevatorTest, EachRideMovesTheCarAtOnceAndThePanelAfterOneSecond) {

@@ -171,7 +171,8 @@ def wiring():
             w[f"mic{floor}{n}"] = {"sprite": "miclunch_lit" if (floor, n) == ("lunch", 3) else f"mic{floor}",
                                    "pos": (mpos[0] - ppos[0], mpos[1] - ppos[1]), "size": msize}
     door = dict(zip(("pos", "size"), scene_of(DOOR)))
-    for way in ("Roomelevator_toRoomelewall", "Roomelevator2_toRoombed", "Roomelevator3_toRoomlunchtime"):
+    for way in ("Roomelevator_toRoomelewall", "Roomelevator2_toRoombed", "Roomelevator3_toRoomlunchtime",
+                "Roomelevator4_toRoomparty"):
         w[way] = {"sprite": None, **door}
     # the panel at each floor: its floor buttons, the pink doors over them, the ride's picture
     for n, panel in enumerate(PANELS, 1):
@@ -188,7 +189,7 @@ def wiring():
     for n in (3, 4):
         w[f"Roomelepanel{n}_livingbtn"] = button_at("elebtn_living", "living")
         w[f"Roomelepanel{n}_bedbtn"] = button_at("elebtn_bed", "bed")
-    w["Roomelepanel4_partylight"] = button_at("elebtn_party_lit", "party")
+    w["Roomelepanel4_lunchbtn"] = button_at("elebtn_lunch", "lunch")
     for n in (1, 2):
         w[f"setlunch{n}"] = button_at("elebtn_lunchplace", "lunch")
     for n in (1, 2, 3):

@@ -256,6 +256,16 @@ def secret_backdrop():
     write("secretpanel.svg", svg(680, 1060, body, defs))
 
 
+def first_set_tab():
+    """The tab beside the backdrop's own that leads back to the first set's pages once the
+    second set is there: the first set's warm maple, 150 x 88, its label from the scene."""
+    body = [rrect(8, 10, 148, 86, 24, INK, extra=' opacity="0.3"'),
+            rrect(4, 4, 144, 80, 24, MAPLE, OL, 4),
+            rrect(6, 6, 142, 20, 20, MAPLE_LT, extra=' opacity="0.6"'),
+            rrect(4, 4, 144, 80, 24, "none", OL, 4)]
+    write("hint_tab.svg", svg(150, 88, body))
+
+
 def write(name, text):
     write_text("hints/" + name, text)
 
@@ -282,4 +292,5 @@ def build():
     front_layer()
     ad_button()
     secret_backdrop()
+    first_set_tab()
 

@@ -480,12 +480,12 @@ def kindness(s):
 
 
 def record(s):
-    s.solid(ellipse(50, 50, 41), TONES["black"], TONES["black_dk"], at=0.6)
+    # the pink record with its heart label, as it lies in the bowl and plays on the player
+    s.solid(ellipse(50, 50, 41), "#e58fb0", "#cf7396", at=0.6)
     for r in (35, 29, 23):
-        s.path(ellipse(50, 50, r), stroke="#6d5a56", sw=thin(s) * 0.8)
-    s.solid(ellipse(50, 50, 14), TONES["maple"], TONES["maple_dk"], at=0.6, sw=thin(s))
-    s.path(ellipse(50, 50, 9), stroke=TONES["cream"], sw=1.2, op=0.8)
-    s.dot(50, 50, 2.6, TONES["cream"])
+        s.path(ellipse(50, 50, r), stroke="#f4b3cb", sw=thin(s) * 0.8)
+    s.solid(ellipse(50, 50, 14), TONES["white"], flat=True, sw=thin(s))
+    s.solid(heart_path(50, 50, 7), TONES["rose"], flat=True, sw=thin(s) * 0.8)
     s.path("M22,36 C26,28 33,22 40,19", stroke="#ffffff", sw=s.ow * 1.1, op=0.45)
     s.path("M78,64 C75,70 70,75 64,78", stroke="#ffffff", sw=s.ow * 0.8, op=0.25)
 

@@ -335,10 +335,17 @@ def vm_lights(s, o, lit=False):
             s.fill(el(cx, (y0 + y1) / 2, 20), s.rad(cx, (y0 + y1) / 2, 20, [(0, GLOW, 0.6), (1, GLOW, 0)]))
 
 
-def vm_slot(s, o):
+def vm_slot(s, o, paid=False):
+    """The note slot; paid, the dollar's edge shows in its mouth and its lamp is lit green."""
     x0, y0, x1, y1 = VM_SLOT
     s.shape(rr(x0, y0, x1 - x0, y1 - y0, 10), s.two(STEEL, STEEL_DK, x0, y0, x1, y1, 0.6), sw=o)
     s.shape(rr(x0 + 18, y0 + 22, x1 - x0 - 36, 12, 5), INK, sw=o * 0.6)
+    if paid:
+        s.shape(rr(x0 + 22, y0 + 18, x1 - x0 - 44, 10, 2), "#b7dba6", sw=o * 0.4)
+        s.shape(el(x0 + 48, y0 + 72, 14), TONES["green"], sw=o * 0.6)
+        s.fill(el(x0 + 48, y0 + 72, 30), s.rad(x0 + 48, y0 + 72, 30, [(0, "#d8f5c8", 0.7), (1, "#d8f5c8", 0)]))
+        s.fill(el(x0 + 44, y0 + 67, 4), "#ffffff", op=0.8)
+        return
     s.shape(rr(x0 + 40, y0 + 56, 16, 40, 6), INK, sw=o * 0.6)
     # a bill with an arrow: notes go in here
     s.shape(rr(x0 + 14, y0 + 54, 22, 14, 2), "#b7dba6", sw=o * 0.4)

@@ -100,7 +100,8 @@ def cart_furniture(s, o, handle=True):
 
 SPICE_JAR = sbox((230, 282), (110, 140))
 SPICE_LOCK = sbox((230, 240), (88, 88))
-SPICE_GET = sbox((230, 270), (80, 60))
+SPICE_LOCK_OPEN = sbox((230, 150), (88, 100))   # opened, it hangs from the shelf's edge, clear of the jar
+SPICE_GET = sbox((230, 274), (92, 160))     # the spice standing in the open crock, with the crock's front
 HANDLE_MINI = (CAR_AT[0] + CAR_HANDLE[0] - 4, CAR_AT[1] + CAR_HANDLE[1] - 6, CAR_HANDLE[2] - CAR_HANDLE[0] + 8, CAR_HANDLE[3] - CAR_HANDLE[1] + 12)
 
 
@@ -110,24 +111,55 @@ def handle_mini(s, o):
     s.end()
 
 
+CROCK, CROCK_DK = "#f4ead8", "#dccbb0"
+
+
+def crock_front(s, o, cx, base, top, lip=False):
+    """The crock's glazed body with its orange band and painted chilli; with lip, its top edge
+    is the near rim of the open mouth, so what stands in the mouth shows above it."""
+    fill = s.two(CROCK, CROCK_DK, cx - 40, top, cx + 40, base, 0.6)
+    if lip:
+        d = (f"M{fm(cx - 40)},{fm(top + 4)} C{fm(cx - 30)},{fm(top + 16)} {fm(cx + 30)},{fm(top + 16)} {fm(cx + 40)},{fm(top + 4)} "
+             f"L{fm(cx + 40)},{fm(base - 14)} Q{fm(cx + 40)},{fm(base)} {fm(cx + 26)},{fm(base)} L{fm(cx - 26)},{fm(base)} "
+             f"Q{fm(cx - 40)},{fm(base)} {fm(cx - 40)},{fm(base - 14)} Z")
+    else:
+        d = rr(cx - 40, top, 80, base - top, 14)
+    s.shape(d, fill, sw=o)
+    s.shape(rr(cx - 40, base - 58, 80, 14, 2), TONES["orange"], sw=o * 0.6)
+    s.shape(f"M{fm(cx - 16)},{fm(base - 22)} C{fm(cx - 6)},{fm(base - 34)} {fm(cx + 10)},{fm(base - 36)} {fm(cx + 18)},{fm(base - 30)} "
+            f"C{fm(cx + 8)},{fm(base - 22)} {fm(cx - 4)},{fm(base - 18)} {fm(cx - 16)},{fm(base - 22)} Z", TONES["red"], sw=o * 0.5)
+    s.shine(f"M{fm(cx - 30)},{fm(top + 18)} L{fm(cx - 30)},{fm(base - 66)}", sw=o, op=0.7)
+
+
 def spice_jar(s, o, open_=False):
-    """The spice jar on the shelf: a glass jar of orange spice, its wooden lid shut or set aside."""
+    """The spice crock on the shelf: glazed stoneware, so what is inside shows only when its
+    wooden lid is off (set aside on the shelf)."""
     x, y, w, h = SPICE_JAR
     cx, base = x + w / 2, SPICE_SHELF[2]
-    s.path(rr(cx - 40, base - 96, 80, 96, 14), fill=lt(SKY, 0.6))
-    s.solid(rr(cx - 34, base - 70, 68, 64, 10), TONES["orange"], TONES["orange_dk"], at=0.6, outline=False)
-    s.outline(rr(cx - 40, base - 96, 80, 96, 14), sw=o)
-    s.shine(f"M{fm(cx - 30)},{fm(base - 84)} L{fm(cx - 30)},{fm(base - 24)}", sw=o, op=0.7)
+    top = base - 96
     if open_:
-        # the lid taken off, lying on the shelf against the jar
+        # the crock's dark mouth, and the lid taken off, lying on the shelf against it
+        s.shape(el(cx, top + 4, 40, 9), "#4a3228", sw=o * 0.8)
+        crock_front(s, o, cx, base, top, lip=True)
         s.shape(rr(cx + 22, base - 20, 50, 20, 6), s.two(WOOD_LT, WOOD, 0, base - 20, 0, base, 0.5), sw=o * 0.8)
     else:
+        crock_front(s, o, cx, base, top)
         s.shape(rr(cx - 46, base - 118, 92, 26, 7), s.two(WOOD_LT, WOOD, 0, base - 118, 0, base - 92, 0.5), sw=o)
         s.shape(rr(cx - 12, base - 130, 24, 14, 5), WOOD_DK, sw=o * 0.7)
 
 
+def spice_in_crock(s, o):
+    """The spice (the item's little jar) standing in the open crock's mouth, the crock's near
+    wall drawn again over its foot."""
+    x, y, w, h = SPICE_JAR
+    cx, base = x + w / 2, SPICE_SHELF[2]
+    top = base - 96
+    item_picture(s, "spice", cx, top - 18, 80, o * 0.8)
+    crock_front(s, o, cx, base, top, lip=True)
+
+
 def spice_lock(s, o, open_=False):
-    x, y, w, h = SPICE_LOCK
+    x, y, w, h = SPICE_LOCK_OPEN if open_ else SPICE_LOCK
     padlock(s, x + w / 2, y + 58, 0.75, o, open_=open_)
     if not open_:
         for i, shape_ in enumerate(("heart", "star", "circle")):
@@ -150,11 +182,11 @@ def roomcart():
         spice_jar(m, O, open_=open_)
         save(m, name, "Roomcart")
     for name, open_ in (("spice_lock", False), ("spice_lock_open", True)):
-        m = Svg(box=SPICE_LOCK)
+        m = Svg(box=SPICE_LOCK_OPEN if open_ else SPICE_LOCK)
         spice_lock(m, O, open_=open_)
         save(m, name, "Roomcart")
     m = Svg(box=SPICE_GET)
-    item_picture(m, "spice", SPICE_GET[0] + SPICE_GET[2] / 2, SPICE_GET[1] + SPICE_GET[3] / 2, 60, O)
+    spice_in_crock(m, O)
     save(m, "cart_spice", "Roomcart")
 
 
