@@ -47,8 +47,6 @@ constexpr std::array<std::array<SlotFigure, 4>, 4> kSlots{{
       {&G::flag, &G::flagf, &G::pb4d}}},
 }};
 
-void playClip(engine::SceneObject* animated, const char* clip) { animated->get<engine::Animation>()->play(clip); }
-
 }  // namespace
 
 // --- the butter wall ---

@@ -10,12 +10,6 @@
 
 namespace game {
 
-namespace {
-
-void playClip(engine::SceneObject* animated, const char* clip) { animated->get<engine::Animation>()->play(clip); }
-
-}  // namespace
-
 // --- the wine (drunk by the pink man and the bunny in the daisy bed) ---
 
 void GameManager::Pushgetwine() {

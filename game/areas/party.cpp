@@ -18,7 +18,7 @@ namespace {
 constexpr double kMarbleSeconds = 0.5;
 constexpr double kDoorSeconds = 0.5;
 constexpr double kDoorOpeningSeconds = 2.0;
-// Where the marble leaves the cake holder: up at the birthday door's height.
+// Where the marble's run leaves the cake holder: lifted, cake and all.
 constexpr engine::Vec2 kHolderLifted{0.f, 135.2f};
 
 using Bound = engine::SceneObject* GameManager::*;
@@ -37,8 +37,6 @@ constexpr std::array<Balloon, 6> kBalloons{{
     {&G::poppoo1, &G::poo1Anim},
     {&G::poppoo2, &G::poo2Anim},
 }};
-
-void playClip(engine::SceneObject* animated, const char* clip) { animated->get<engine::Animation>()->play(clip); }
 
 }  // namespace
 

@@ -502,6 +502,20 @@ def room_mason():
     save(s, "roommason", "Roommason")
 
 
+WHISK_AT = ((290, -60), (96, 280))     # the whisk in its crock beside the bowl (scene place)
+
+
+def whisk_crock(s):
+    """The stoneware crock the whisk stands in, on the counter beside the bowl."""
+    x0, y0, w, h = sbox(*WHISK_AT)
+    s.fill(el(x0 + w / 2 + 4, y0 + h - 3, w * 0.44, 5), SHADOW, op=0.25)
+    s.shape(f"M{fm(x0 + 8)},{fm(y0 + h - 96)} L{fm(x0 + w - 8)},{fm(y0 + h - 96)} L{fm(x0 + w - 14)},{fm(y0 + h - 4)} L{fm(x0 + 14)},{fm(y0 + h - 4)} Z",
+            s.two("#d9c3a0", "#b79a72", x0, 0, x0 + w, 0, 0.6), sw=4)
+    s.shape(rr(x0 + 2, y0 + h - 104, w - 4, 16, 6), "#cdb48e", sw=3.5)
+    s.fill(el(x0 + w / 2, y0 + h - 96, w / 2 - 12, 4), "#7a6048")
+    s.line([(x0 + 18, y0 + h - 50), (x0 + w - 18, y0 + h - 50)], c="#8fb3c2", sw=5)
+
+
 def room_bowl():
     s = Svg()
     plank_wall(s, 0, 880)
@@ -510,6 +524,7 @@ def room_bowl():
     s.shape(poly((0, 660), (W, 660), (W, 700), (0, 700)), s.two(WOOD_LT, WOOD, 0, 660, 0, 700, 0.5), sw=5)
     s.shape(poly((0, 700), (W, 700), (W, 880), (0, 880)), s.two(WOOD, WOOD_DK, 0, 700, 720, 880, 0.8), sw=5)
     bowl(s, 360, 470, 240, 150, 6)
+    whisk_crock(s)
     save(s, "roombowl", "Roombowl")
 
 

@@ -13,5 +13,5 @@ FOLDER = "corridor"
 FILES = ["3e_ending_corridor.json", "3e_ending_corridor_bowl.json", "3e_ending_corridor_cabinet.json",
          "3e_ending_corridor_panels.json", "3e_ending_corridor_record.json", "3e_ending_corridor_second_wall.json",
          "3e_ending_corridor_vending.json"]
-LEFTOVERS = bowl.LEFTOVERS
-PARTS = (record, bowl)
+LEFTOVERS = bowl.LEFTOVERS + ending.LEFTOVERS
+PARTS = (record, bowl, ending)

@@ -5,6 +5,8 @@ chilli, the round smile), the finished bowl of whipped pink cream with the recor
 it, and the recipe card read large (its words are the panel's texts, in the player's language).
 """
 from art.kit import *  # noqa: F401,F403
+from art.areas.pantry import WHISK_AT
+from art.areas.corridor.ending import placed_svg
 
 save_bowl = saver("pantry")
 save = saver("corridor")
@@ -13,7 +15,7 @@ O = 4
 # shelf (its top at view y 202), the crock on the counter (its top at view y 660).
 BOWL_RECIPE = ((-220, 333), (170, 150))
 BOWL_WINE = ((230, 345), (88, 180))
-BOWL_WHISK = ((290, -60), (96, 280))
+BOWL_WHISK = WHISK_AT
 # The pantry's bowl in this view: its rim's middle and radii, and the opening inside the rim.
 BOWL_C, BOWL_RX, BOWL_RY = (360, 470), 240, 150
 INNER = (360, 476, 202, 30)
@@ -70,31 +72,28 @@ def bowl_things():
     b.shape(bottle, b.two("#8a3b4b", "#5e2632", cx - 36, 0, cx + 36, 0, 0.6), sw=4)
     b.shape(rr(cx - 13, y0 + 2, 26, 18, 4), "#c9a25a", sw=3)
     b.shape(rr(cx - 30, y0 + 108, 60, 42, 5), "#fff3dc", sw=3)
-    b.shape(leaf_path(cx, y0 + 129, 11), MAPLE, sw=2)
+    # grapes on the label, as the item bar draws the wine
+    for gx, gy in ((-8, 122), (0, 122), (8, 122), (-4, 130), (4, 130), (0, 138)):
+        b.shape(el(cx + gx, y0 + gy, 4.2), TONES["plum"], sw=1.5)
+    b.curve(f"M{fm(cx)},{fm(y0 + 118)} C{fm(cx + 4)},{fm(y0 + 112)} {fm(cx + 10)},{fm(y0 + 112)} {fm(cx + 14)},{fm(y0 + 114)}", c=TONES["green_dk"], sw=2.5)
     b.curve(f"M{fm(cx - 26)},{fm(y0 + 100)} L{fm(cx - 26)},{fm(y0 + h - 16)}", c="#ffffff", sw=4, op=0.3)
     save_bowl(b, "bowl_wine", "Roombowl")
     box = sbox(*BOWL_WHISK)
     x0, y0, w, h = box
     cx = x0 + w / 2
     k = Svg(box=box)
-    # the whisk stands handle down in a stoneware crock, its wires up
-    k.tube(f"M{fm(cx)},{fm(y0 + h - 60)} L{fm(cx)},{fm(y0 + 120)}", 11, WOOD, sw=3.5)
+    # the whisk stands handle down in the crock (the view's own picture), its wires up: its
+    # handle ends at the crock's rim, so lifted out it is the whole whisk that moves
+    k.tube(f"M{fm(cx)},{fm(y0 + h - 104)} L{fm(cx)},{fm(y0 + 120)}", 11, WOOD, sw=3.5)
     for dx in (-30, -15, 0, 15, 30):
         k.curve(f"M{fm(cx - 5)},{fm(y0 + 124)} C{fm(cx + dx * 1.6)},{fm(y0 + 80)} {fm(cx + dx * 1.4)},{fm(y0 + 8)} {fm(cx)},{fm(y0 + 8)}",
                 c=STEEL_DK, sw=3.2)
     k.shape(rr(cx - 8, y0 + 112, 16, 20, 4), STEEL, sw=3)
-    k.fill(el(cx + 4, y0 + h - 3, w * 0.44, 5), SHADOW, op=0.25)
-    k.shape(f"M{fm(x0 + 8)},{fm(y0 + h - 96)} L{fm(x0 + w - 8)},{fm(y0 + h - 96)} L{fm(x0 + w - 14)},{fm(y0 + h - 4)} L{fm(x0 + 14)},{fm(y0 + h - 4)} Z",
-            k.two("#d9c3a0", "#b79a72", x0, 0, x0 + w, 0, 0.6), sw=4)
-    k.shape(rr(x0 + 2, y0 + h - 104, w - 4, 16, 6), "#cdb48e", sw=3.5)
-    k.line([(x0 + 18, y0 + h - 50), (x0 + w - 18, y0 + h - 50)], c="#8fb3c2", sw=5)
     save_bowl(k, "bowl_whisk", "Roombowl")
 
 
 def kindness_in_bowl():
-    box = sbox(*KINDNESS_AT)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(KINDNESS_AT)
     cx = x0 + w / 2
     # the heart jelly out of the can, sunk a little into its own pink syrup
     s.shape(heart_path(cx, y0 + 50, 42), s.two(TONES["pink"], TONES["pink_dk"], cx - 42, y0 + 10, cx + 42, y0 + 90, 0.58), sw=O)
@@ -108,9 +107,7 @@ def kindness_in_bowl():
 
 
 def spice_in_bowl():
-    box = sbox(*SPICE_AT)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(SPICE_AT)
     cx = x0 + w / 2
     a, b = x0 + 4, x0 + w - 4
     heap = in_bowl(a, b, f"C{fm(a + 24)},{fm(y0 + 50)} {fm(cx - 40)},{fm(y0 + 30)} {fm(cx)},{fm(y0 + 30)} C{fm(cx + 40)},{fm(y0 + 30)} {fm(b - 24)},{fm(y0 + 50)} {fm(b)},{fm(front_y(b))}")
@@ -125,9 +122,7 @@ def spice_in_bowl():
 
 
 def smile_in_bowl():
-    box = sbox(*SMILE_AT)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(SMILE_AT)
     cx, cy = x0 + w / 2, y0 + 58
     # the smile out of its jar: a round sunny face half down in the bowl
     a, b = cx - 44, cx + 44
@@ -142,9 +137,7 @@ def smile_in_bowl():
 
 
 def finished_bowl():
-    box = sbox(*FINISHED_AT)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(FINISHED_AT)
     cx = x0 + w / 2
     a, b = INNER[0] - INNER[2] - 6, INNER[0] + INNER[2] + 6
     # whipped pink cream heaped over the rim, swirled by the whisk, with sprinkles
@@ -164,9 +157,7 @@ def finished_bowl():
 
 def record_in_bowl():
     """The pink record standing in the cream, its foot sunk in it."""
-    box = sbox(*RECORD_AT)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(RECORD_AT)
     cx, cy = x0 + w / 2, y0 + 70
     s.g(f"rotate(-10 {fm(cx)} {fm(cy)})")
     s.shape(el(cx, cy, 62, 70), RECORD_PINK, sw=O)
@@ -206,7 +197,7 @@ def recipe_card():
     s.line([(40, 456), (cw - 50, 456)], c="#c9b48e", sw=3)
     card_whisk(s, 70, 530)
     s.line([(128, 574), (cw - 50, 574)], c="#dccbaa", sw=2.5)
-    s.shape(heart_path(cw - 70, 520, 14), ROSE, sw=2.5)
+    s.shape(heart_path(cw - 50, 600, 10), ROSE, sw=2.5)
     save(s, "recipe_card", None)
 
 

@@ -4,6 +4,7 @@ beyond (`Roomlast2`) with the birthday badge on its little stand and the standin
 whose two pictures a tap swaps: a birthday cake, and the lift's panel with the badge pinned on
 it under balloons, the nudge where the badge goes."""
 from art.kit import *  # noqa: F401,F403
+from art.areas.bedroom.walls import window as night_window
 
 save = saver("corridor")
 C = ACCENTS["corridor"]
@@ -19,6 +20,12 @@ DESK_Y = 550
 TATE = ((-140, -40), (120, 100))
 BADGE = ((-140, 40), (120, 120))
 FRAME_AT = ((110, 10), (150, 190))
+
+
+def placed_svg(place):
+    """A picture drawn where an object stands: its view box from the scene place, and the Svg."""
+    box = sbox(*place)
+    return Svg(box=box), box
 
 
 def rose_paper(s, x0, y0, x1, y1, k=1.0):
@@ -111,6 +118,26 @@ def sconce(s, cx, cy):
     s.curve(f"M{fm(cx - 14)},{fm(cy - 10)} C{fm(cx - 15)},{fm(cy - 24)} {fm(cx - 10)},{fm(cy - 34)} {fm(cx - 3)},{fm(cy - 38)}", c="#ffffff", sw=3, op=0.8)
 
 
+def side_frame(s, x0, x1, yb0, yb1, bx, motif):
+    """A framed picture hung on a side wall, its edges running to the vanishing point: YB0 and
+    YB1 are its top and bottom as they would meet the back wall's edge BX."""
+    pts = [(x0, side(bx, yb0, x0)), (x1, side(bx, yb0, x1)), (x1, side(bx, yb1, x1)), (x0, side(bx, yb1, x0))]
+    s.shape(poly(*pts), s.two(BRASS, BRASS_DK, x0, 0, x1, 0, 0.6), sw=3.5)
+    inset = 0.14
+    ins = [(x0 + (x1 - x0) * inset, side(bx, yb0 + (yb1 - yb0) * inset, x0 + (x1 - x0) * inset)),
+           (x1 - (x1 - x0) * inset, side(bx, yb0 + (yb1 - yb0) * inset, x1 - (x1 - x0) * inset)),
+           (x1 - (x1 - x0) * inset, side(bx, yb1 - (yb1 - yb0) * inset, x1 - (x1 - x0) * inset)),
+           (x0 + (x1 - x0) * inset, side(bx, yb1 - (yb1 - yb0) * inset, x0 + (x1 - x0) * inset))]
+    s.shape(poly(*ins), CREAM if motif == "heart" else lt(SKY, 0.3), sw=2.5)
+    cx = (x0 + x1) / 2
+    cy = side(bx, (yb0 + yb1) / 2, cx)
+    if motif == "heart":
+        s.shape(heart_path(cx, cy, 12), C["arch"], sw=2)
+    else:
+        s.fill(el(cx, cy + 8, 16, 6), TONES["green"])
+        s.shape(el(cx, cy - 6, 9), TONES["gold"], sw=2)
+
+
 def corridor_floor(s):
     x0, y0, x1, y1 = BACK
     s.fill(poly((x0, y1), (x1, y1), (W + 200, H + 60), (-200, H + 60)), FLOOR)
@@ -154,8 +181,10 @@ def room_last():
     s.fill(el(360, 70, 120, 60), s.rad(360, 70, 120, [(0, GLOW, 0.5), (1, GLOW, 0)]))
     s.shape(f"M326,74 C326,52 340,44 360,44 C380,44 394,52 394,74 Z", s.two(C["lit"], C["lit_dk"], 326, 0, 394, 0, 0.6), sw=3.5)
     s.fill(el(360, 76, 12, 6), "#fffbe8")
-    sconce(s, 70, 330)
-    sconce(s, 650, 330)
+    sconce(s, 70, 300)
+    sconce(s, 650, 300)
+    side_frame(s, 36, 112, 400, 500, BACK[0], "heart")
+    side_frame(s, 608, 684, 400, 500, BACK[2], "sun")
     # the frame round the door and the door itself, shut
     dx0, dy0, dw, dh = DOOR
     last_door(s, DOOR, o=5, heart=big_heart)
@@ -209,32 +238,7 @@ def last_door_open():
 
 
 # --- the desk room ---------------------------------------------------------------------------------
-WIN = (200, 96, 520, 300)
-
-
-def evening_window(s, o):
-    x0, y0, x1, y1 = WIN
-    s.shape(rr(x0 - 14, y0 - 14, x1 - x0 + 28, y1 - y0 + 28, 8), s.two(WALNUT_LT, WALNUT, x0, y0, x1, y1, 0.7), sw=o)
-    s.shape(rr(x0, y0, x1 - x0, y1 - y0, 2), s.lin([(0, NIGHT, 1), (0.7, LILAC, 1), (1, "#f3b9a8", 1)], 0, y0, 0, y1), sw=o * 0.8)
-    for sx, sy, r in ((240, 130, 7), (300, 170, 4), (410, 126, 5), (470, 190, 6), (350, 118, 3.5)):
-        s.fill(star(sx, sy, r, r * 0.45), STAR)
-    s.fill(crescent(448, 150, 18, 8, -5), STAR)
-    # roofs of the town far off, under the evening
-    s.fill(f"M{x0},{y1} L{x0},{y1 - 40} L{x0 + 40},{y1 - 64} L{x0 + 80},{y1 - 40} L{x0 + 120},{y1 - 52} L{x0 + 180},{y1 - 30} "
-           f"L{x0 + 230},{y1 - 58} L{x0 + 280},{y1 - 34} L{x1},{y1 - 46} L{x1},{y1} Z", NIGHT_DK, op=0.7)
-    for wx, wy in ((x0 + 36, y1 - 34), (x0 + 132, y1 - 30), (x0 + 226, y1 - 38)):
-        s.fill(rr(wx, wy, 10, 10, 2), STAR, op=0.85)
-    s.line([((x0 + x1) / 2, y0), ((x0 + x1) / 2, y1)], c=WALNUT_LT, sw=8)
-    s.path(rr(x0, y0, x1 - x0, y1 - y0, 2), stroke=OL, sw=o * 0.8)
-    s.shape(rr(x0 - 26, y1 + 10, x1 - x0 + 52, 14, 4), s.two(WALNUT_LT, WALNUT, 0, y1 + 10, 0, y1 + 24, 0.5), sw=o)
-    for side_ in (0, 1):
-        xa = x0 - 30 if side_ == 0 else x1 + 30
-        xb = x0 + 26 if side_ == 0 else x1 - 26
-        d = (f"M{fm(xa)},{fm(y0 - 22)} L{fm(xb)},{fm(y0 - 22)} C{fm(xb)},{fm(y0 + 50)} {fm((xa + xb) / 2)},{fm(y0 + 80)} "
-             f"{fm((xa + xb) / 2)},{fm(y0 + 100)} C{fm((xa + xb) / 2)},{fm(y1 - 20)} {fm(xa)},{fm(y1)} {fm(xa)},{fm(y1 + 20)} Z")
-        s.solid(d, C["arch"], C["arch_dk"], at=0.62, sw=o)
-        s.shape(el((xa + xb) / 2, y0 + 100, 9, 6), BRASS, sw=o * 0.7)
-    s.shape(rr(x0 - 44, y0 - 30, x1 - x0 + 88, 10, 5), s.two(BRASS, BRASS_DK, 0, y0 - 30, 0, y0 - 20, 0.5), sw=o * 0.8)
+WIN = (210, 100, 510, 300)               # the window over the desk, as the bed floor draws its own
 
 
 def desk(s, o):
@@ -283,7 +287,7 @@ def room_last2():
     plum_dado(s, 0, 470, W, FLOOR_Y - 16)
     baseboard(s, FLOOR_Y)
     floor(s, FLOOR_Y)
-    evening_window(s, O)
+    night_window(s, *WIN, O)
     desk(s, O)
     desk_lamp(s, O)
     books(s, O)
@@ -291,9 +295,7 @@ def room_last2():
 
 
 def badge_stand():
-    box = sbox(*TATE)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(TATE)
     cx = x0 + w / 2
     s.fill(el(cx + 6, y0 + h - 5, w * 0.42, 5), SHADOW, op=0.25)
     s.shape(rr(x0 + 10, y0 + h - 26, w - 20, 22, 5), s.two(WALNUT_LT, WALNUT, 0, y0 + h - 26, 0, y0 + h - 4, 0.5), sw=O * 0.8)
@@ -329,17 +331,13 @@ def birthday_badge(s, cx, cy, r, o):
 
 
 def badge():
-    box = sbox(*BADGE)
-    s = Svg(box=box)
-    x0, y0, w, h = box
+    s, (x0, y0, w, h) = placed_svg(BADGE)
     birthday_badge(s, x0 + w / 2, y0 + 48, 44, 3.4)
     save(s, "desk_badge", "Roomlast2")
 
 
 def photo_frame(name, photo):
-    box = sbox(*FRAME_AT)
-    x0, y0, w, h = box
-    s = Svg(box=box)
+    s, (x0, y0, w, h) = placed_svg(FRAME_AT)
     s.fill(el(x0 + w / 2 + 8, y0 + h - 4, w * 0.44, 5), SHADOW, op=0.25)
     s.shape(poly((x0 + w * 0.6, y0 + h * 0.5), (x0 + w * 0.82, y0 + h - 4), (x0 + w * 0.74, y0 + h - 4)), WALNUT_DK, sw=3)
     s.shape(rr(x0 + 8, y0 + 6, w - 16, h - 14, 8), s.two(BRASS, BRASS_DK, x0, y0, x0 + w, y0 + h, 0.7), sw=O)
@@ -392,6 +390,8 @@ def build():
     badge()
     photo_frame("desk_photo_cake", photo_cake)
     photo_frame("desk_photo_lift", photo_lift)
+    card_front()
+    card_inside()
 
 
 LEFTOVERS = ["Roomlast_floor", "Roomlast_frame", "Roomlast2_window", "Roomlast2_desk"]
@@ -400,5 +400,59 @@ LEFTOVERS = ["Roomlast_floor", "Roomlast_frame", "Roomlast2_window", "Roomlast2_
 def wiring():
     w = {"Roomlast": {"sprite": "roomlast"}, "Roomlast2": {"sprite": "roomlast2"}, "Roomlast_door": CLEAR,
          "lastdoor": drawn("lastdoor_open"), "tate": drawn("desk_badge_stand"), "getbirthday": drawn("desk_badge"),
-         "bday1": drawn("desk_photo_cake"), "bday2": drawn("desk_photo_lift")}
+         "bday1": drawn("desk_photo_cake"), "bday2": drawn("desk_photo_lift"),
+         "cardBig": {"sprite": "panel_dim"}, "card1": {"sprite": "card_front", "size": CARD}, "card2": {"sprite": "card_inside", "size": CARD}}
     return w
+
+
+# --- the birthday card read large (its words are the panel's texts) --------------------------------
+CARD = (560, 420)
+
+
+def card_front():
+    """The card's front: pink, bunting along its top, a balloon at each side and confetti;
+    its middle is left for the greeting."""
+    cw, ch = CARD
+    s = Svg(box=(0, 0, cw, ch))
+    s.fill(rr(14, 16, cw - 20, ch - 20, 18), SHADOW, op=0.3)
+    s.shape(rr(6, 6, cw - 20, ch - 20, 18), s.two(TONES["pink_lt"], "#f6bccb", 0, 0, cw, ch, 0.7), sw=5)
+    s.path(rr(24, 24, cw - 56, ch - 56, 12), stroke=WHITE, sw=3, op=0.8)
+    s.curve(f"M30,40 Q{cw / 2},90 {cw - 44},40", sw=3)
+    for i in range(9):
+        t = (i + 0.5) / 9
+        x = 30 + (cw - 74) * t
+        y = 40 + 100 * t * (1 - t)
+        c = (TONES["sky"], TONES["gold"], C["arch"], TONES["mint"])[i % 4]
+        s.shape(poly((x - 14, y - 2), (x + 14, y - 2), (x, y + 26)), c, sw=2.5)
+    for bx, by, c, cd in ((74, 210, TONES["sky"], TONES["sky_dk"]), (cw - 92, 200, TONES["gold"], TONES["gold_dk"])):
+        s.curve(f"M{bx},{by + 44} C{bx - 10},{by + 80} {bx + 12},{by + 110} {bx},{by + 150}", sw=2.5)
+        s.shape(el(bx, by, 34, 42), s.two(c, cd, bx - 34, by - 42, bx + 34, by + 42, 0.6), sw=3.5)
+        s.shape(poly((bx - 6, by + 48), (bx + 6, by + 48), (bx, by + 40)), cd, sw=2.5)
+        s.curve(f"M{bx - 20},{by - 16} C{bx - 18},{by - 28} {bx - 10},{by - 34} {bx - 2},{by - 36}", c=WHITE, sw=4, op=0.7)
+    for i, (x, y) in enumerate(((150, 300), (200, 350), (420, 320), (370, 360), (270, 340), (470, 120), (110, 120), (300, 110))):
+        c = (MAPLE, TONES["sky"], TONES["gold"], TONES["mint"])[i % 4]
+        s.line([(x, y), (x + 10, y - 6)], c=c, sw=5)
+    save(s, "card_front", None)
+
+
+def card_inside():
+    """The card opened: cream pages on a lilac card, the fold down its middle, small hearts in
+    the corners and the card girl's little face signing it at the foot."""
+    cw, ch = CARD
+    s = Svg(box=(0, 0, cw, ch))
+    s.fill(rr(14, 16, cw - 20, ch - 20, 18), SHADOW, op=0.3)
+    s.shape(rr(6, 6, cw - 20, ch - 20, 18), TONES["lilac"], sw=5)
+    s.shape(rr(20, 20, cw - 48, ch - 48, 12), s.two("#fffaf2", "#f3e8dc", 0, 0, cw, ch, 0.72), sw=3)
+    s.line([(cw / 2 - 4, 24), (cw / 2 - 4, ch - 32)], c="#e6d6c6", sw=3)
+    for x, y in ((48, 48), (cw - 62, 48), (48, ch - 62)):
+        s.shape(heart_path(x, y, 10), C["arch"], sw=2)
+    # the girl's face: she signs the card
+    fx, fy = cw - 86, ch - 74
+    s.shape(el(fx, fy, 24, 26), "#7a4a3a", sw=3)
+    s.shape(el(fx, fy + 4, 18, 19), SKIN, sw=2.5)
+    for ex in (-7, 7):
+        s.fill(el(fx + ex, fy + 2, 2.4, 3), INK)
+        s.fill(el(fx + ex * 1.7, fy + 10, 4, 2.5), "#f3a0a6", op=0.8)
+    s.curve(f"M{fm(fx - 5)},{fm(fy + 11)} C{fm(fx - 2)},{fm(fy + 15)} {fm(fx + 2)},{fm(fy + 15)} {fm(fx + 5)},{fm(fy + 11)}", c=INK, sw=2)
+    s.shape(heart_path(fx + 22, fy - 22, 8), TONES["rose"], sw=2)
+    save(s, "card_inside", None)

@@ -149,8 +149,9 @@ def roomvm():
         sprite(name, "Roomvm", (x0 - 2, y0 - 2, x1 - x0 + 4, y1 - y0 + 4), lambda m, lit=lit: vm_button(m, O, lit=lit))
     x0, y0, x1, y1 = VM_LIGHTS
     sprite("vm_lights", "Roomvm", (x0 - 4, y0, x1 - x0 + 8, y1 - y0), lambda m: vm_lights(m, O, lit=True))
-    k = at_scene((-60, -220), (140, 90))
-    sprite("vm_kindness", "Roomvm", k, lambda m: item_picture(m, "kindness", k[0] + 70, k[1] + 45, 90, O))
+    # the can of kindness standing in the tray, big enough to read as the item it is
+    k = at_scene((-60, -240), (160, 110))
+    sprite("vm_kindness", "Roomvm", k, lambda m: item_picture(m, "kindness", k[0] + 80, k[1] + 55, 100, O))
 
 
 # --- the bin -------------------------------------------------------------------------------------
