@@ -16,8 +16,6 @@ namespace {
 // The back of the curtain stays away this long while the curtain swings open.
 constexpr double kCurtainSeconds = 1.0;
 
-void playClip(engine::SceneObject* animated, const char* clip) { animated->get<engine::Animation>()->play(clip); }
-
 }  // namespace
 
 // --- the way through space ---
