@@ -379,4 +379,25 @@ TEST_F(SpaceFinaleTest, TheSatelliteTurnsWithTheGyroscopeAndNeverTakesTheDoorsTa
     EXPECT_TRUE(active("moondoor2"));
 }
 
+// The balloon on the final view follows the finger, inside its box, and lies under the card
+// and the way to the title, which keep their taps wherever it is dragged.
+TEST_F(SpaceFinaleTest, TheBalloonFollowsTheFingerInsideItsBoxAndLeavesTheCardItsTap) {
+    enter("Roomcongrats");
+    engine::SceneObject& balloon = object("Roomcongrats_balloon");
+    engine::Vec2 from = balloon.position();
+    engine().pointerDown(from, from);
+    engine().pointerMove({100, 200}, {100, 200});
+    frame();
+    EXPECT_EQ(balloon.position(), (engine::Vec2{100, 200}));
+    engine().pointerMove({600, 700}, {600, 700});
+    frame();
+    EXPECT_EQ(balloon.position(), (engine::Vec2{160, 320})) << "held in its box";
+    engine().pointerUp({600, 700}, {600, 700});
+    frame();
+
+    balloon.setPosition(object("lastcard").position());
+    tap("lastcard");
+    EXPECT_TRUE(active("lastcardBig"));
+}
+
 }  // namespace
