@@ -46,10 +46,7 @@ UNREACHABLE_BY_DESIGN = {}
 
 # Finished views whose way in belongs to an area still to be built: named as not reached yet
 # instead of failing, until a run sees them; then the run asks for the line to go.
-WAY_IN_TO_COME = {
-    "Roomelevator4": "the party buttons come with the birthday item of the ending corridor",
-    "Roomelepanel4": "the party buttons come with the birthday item of the ending corridor",
-}
+WAY_IN_TO_COME = {}
 
 # The game's own files stay where they are; a copy of a save folder leaves these behind.
 SAVE_FOLDER_RUN_FILES = {"maple-attic.lock", "maple-attic.log"}
