@@ -21,11 +21,16 @@ each object's place, the real loop, SDL's dummy audio unless --audio says otherw
            presenting every frame.
 
     python3 tools/measure_window.py [frames|memory|start|idle|all] [--runs 3] [--build build-rel]
+                                    [--renderers default,software] [--json FILE]
+
+--json writes every figure of the run to FILE as well, for tools/readme_figures.py --window,
+which rewrites the README's tables of these figures from it.
 
 Xvfb comes from Debian's `xvfb` package; where it is missing the tool installs it when it
 runs as root with apt-get, and otherwise says so and stops (exit status 77).
 """
 import argparse
+import json
 import os
 import shutil
 import statistics
@@ -41,8 +46,9 @@ BARE_SDL = r"""
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
-/* bare_sdl W H SECONDS: the window, renderer and audio device the game opens, presenting an
-   empty frame every 16 ms; prints the monotonic time of its first present. */
+/* bare_sdl W H SECONDS [textured]: the window, renderer and audio device the game opens,
+   presenting an empty frame every 16 ms (or one small picture blended over it: what any
+   drawing costs in the driver); prints the monotonic time of its first present. */
 int main(int argc, char** argv) {
     int w = atoi(argv[1]), h = atoi(argv[2]);
     double seconds = atof(argv[3]);
@@ -58,6 +64,14 @@ int main(int argc, char** argv) {
     want.freq = 44100; want.format = AUDIO_S16SYS; want.channels = 2; want.samples = 1024;
     SDL_AudioDeviceID audio = SDL_OpenAudioDevice(NULL, 0, &want, &got, 0);
     if (audio) SDL_PauseAudioDevice(audio, 0);
+    SDL_Texture* picture = NULL;
+    if (argc > 4 && strcmp(argv[4], "textured") == 0) {
+        static Uint32 pixels[64 * 64];
+        for (int i = 0; i < 64 * 64; ++i) pixels[i] = 0x80ff8000u;
+        picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+        SDL_UpdateTexture(picture, NULL, pixels, 64 * 4);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    }
     Uint64 end = SDL_GetPerformanceCounter() + (Uint64)(seconds * SDL_GetPerformanceFrequency());
     int first = 1;
     while (SDL_GetPerformanceCounter() < end) {
@@ -66,6 +80,10 @@ int main(int argc, char** argv) {
             if (e.type == SDL_QUIT) return 0;
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
+        if (picture) {
+            SDL_Rect where = {w / 4, h / 4, w / 2, h / 2};
+            SDL_RenderCopy(r, picture, NULL, &where);
+        }
         SDL_RenderPresent(r);
         if (first) {
             struct timespec t;
@@ -240,7 +258,7 @@ def spread(values, fmt="{:.1f}"):
     return (fmt + " (" + fmt + " to " + fmt + ")").format(statistics.median(values), values[0], values[-1])
 
 
-def frames_mode(args, tmp, env):
+def frames_mode(args, tmp, env, results):
     for size in args.sizes:
         runs = []
         views = {}
@@ -272,6 +290,8 @@ def frames_mode(args, tmp, env):
         if not args.verbose:
             print(f"  (the other {sum(1 for v in views.values() if v['longest'] <= 16.7)} views: no entry frame "
                   f"over 16.7 ms; --verbose lists them)")
+        results.setdefault("frames", {})[size] = {
+            "runs": runs, "views": views, "entries": [{"view": k, **v} for k, v in views.items()]}
         print(f"{size} over {args.runs} runs, median (min to max): frame p50 {spread([r['p50'] for r in runs], '{:.2f}')} ms, "
               f"p99 {spread([r['p99'] for r in runs], '{:.2f}')} ms, longest {spread([r['max'] for r in runs])} ms, "
               f"longest at an entry {spread([r['entry_max'] for r in runs])} ms; without the present p99 "
@@ -280,12 +300,12 @@ def frames_mode(args, tmp, env):
               f"{spread([r['interval_p99'] for r in runs], '{:.2f}')} ms\n", flush=True)
 
 
-def memory_mode(args, tmp, env, bare):
+def memory_mode(args, tmp, env, bare, results):
     for size in args.sizes[:1] if not args.all_sizes else args.sizes:
         w, h = size.split("x")
-        for name, renderer in RENDERERS.items():
+        for name, renderer in args.renderers.items():
             e = env_for(env, renderer)
-            games, bares, parts = [], [], []
+            games, bares, drawing, parts = [], [], [], []
             for _ in range(args.runs):
                 _, peak, memory = walk_once(args, tmp, size, e)
                 games.append(peak)
@@ -294,10 +314,19 @@ def memory_mode(args, tmp, env, bare):
                 if status != 0:
                     sys.exit("the bare window failed: " + err)
                 bares.append(bpeak)
+                status, dpeak, _, err = peak_of([bare, w, h, "3", "textured"], e)
+                if status != 0:
+                    sys.exit("the bare window failed: " + err)
+                drawing.append(dpeak)
             diffs = [g - b for g, b in zip(games, bares)]
+            results.setdefault("memory", {}).setdefault(size, {})[name] = {
+                "game": games, "bare": bares, "bare_drawing": drawing, "parts": parts}
             print(f"memory {size}, {name} renderer, {args.runs} runs: walkthrough peak {spread(games)} MiB, bare window "
                   f"{spread(bares)} MiB, difference {spread(diffs)} MiB = {spread([d * 1.048576 for d in diffs])} MB",
                   flush=True)
+            print(f"  the bare window blending one small picture: {spread(drawing)} MiB, "
+                  f"{spread([d - b for d, b in zip(drawing, bares)])} MiB over the empty one (the driver's own cost of "
+                  f"drawing); the game over it {spread([g - d for g, d in zip(games, drawing)])} MiB", flush=True)
             if parts and parts[-1]:
                 m = parts[-1]
                 print("  at the end of the last walk (MiB): " + ", ".join(
@@ -308,11 +337,11 @@ def memory_mode(args, tmp, env, bare):
                     if key in m), flush=True)
 
 
-def start_mode(args, tmp, env, bare):
+def start_mode(args, tmp, env, bare, results):
     quick = os.path.join(tmp, "settle.maple")
     with open(quick, "w") as f:
         f.write("wait 1\n")
-    for name, renderer in RENDERERS.items():
+    for name, renderer in args.renderers.items():
         e = env_for(env, renderer)
         size = args.sizes[0]
         w, h = size.split("x")
@@ -332,6 +361,7 @@ def start_mode(args, tmp, env, bare):
                 sys.exit("the bare window failed: " + err)
             bare_t.append((float(out.split()[1]) - began) * 1000)
         ratios = [g / b for g, b in zip(game_t, bare_t)]
+        results.setdefault("start", {})[name] = {"size": size, "game": game_t, "bare": bare_t}
         print(f"start {size}, {name} renderer, {args.start_runs} turns: first present of the title "
               f"{spread(game_t)} ms, bare window {spread(bare_t)} ms, ratio {spread(ratios, '{:.2f}')} "
               f"(ratio of medians {statistics.median(game_t) / statistics.median(bare_t):.2f})", flush=True)
@@ -354,16 +384,17 @@ def idle_share(cmd, env, settle, seconds):
         proc.wait(timeout=60)
 
 
-def idle_mode(args, tmp, env, bare):
+def idle_mode(args, tmp, env, bare, results):
     still = os.path.join(tmp, "still.maple")
     with open(still, "w") as f:
         f.write("wait 14\n")
     size = args.sizes[0]
     w, h = size.split("x")
-    for name, renderer in RENDERERS.items():
+    for name, renderer in args.renderers.items():
         e = env_for(env, renderer)
         game = idle_share(game_cmd(args, tmp, size, ["--drive", still]), e, 4, 8)
         plain = idle_share([bare, w, h, "14"], e, 4, 8)
+        results.setdefault("idle", {})[name] = {"game": game, "bare": plain}
         print(f"idle {size}, {name} renderer: the still title {game:.2f}% of a core, the bare window {plain:.2f}%",
               flush=True)
 
@@ -381,8 +412,15 @@ def main():
     ap.add_argument("--display", help="an X display to use instead of a private Xvfb")
     ap.add_argument("--audio", default="dummy", help="SDL's audio driver (dummy, or pulseaudio, alsa, ...)")
     ap.add_argument("--verbose", action="store_true", help="list every view entered")
+    ap.add_argument("--renderers", default=",".join(RENDERERS), help="renderers for memory, start and idle")
+    ap.add_argument("--json", help="also write every figure of the run to this file")
     args = ap.parse_args()
     args.sizes = args.sizes.split(",")
+    unknown = [r for r in args.renderers.split(",") if r not in RENDERERS]
+    if unknown:
+        ap.error(f"unknown renderer {unknown[0]!r} (known: {', '.join(RENDERERS)})")
+    args.renderers = {r: RENDERERS[r] for r in args.renderers.split(",")}
+    results = {"cores": os.cpu_count(), "load": []}
 
     env = dict(os.environ)
     for k in ("SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_RENDER_DRIVER"):
@@ -399,14 +437,18 @@ def main():
             bare = build_bare(tmp)
             print(f"X display {env['DISPLAY']}{' (Xvfb)' if xvfb else ''}, audio {args.audio}, {os.cpu_count()} cores, "
                   f"load average {os.getloadavg()[0]:.1f}", flush=True)
-            if args.mode in ("start", "all"):
-                start_mode(args, tmp, env, bare)
-            if args.mode in ("idle", "all"):
-                idle_mode(args, tmp, env, bare)
-            if args.mode in ("memory", "all"):
-                memory_mode(args, tmp, env, bare)
-            if args.mode in ("frames", "all"):
-                frames_mode(args, tmp, env)
+            results["load"].append(os.getloadavg()[0])
+            for mode, run in (("start", lambda: start_mode(args, tmp, env, bare, results)),
+                              ("idle", lambda: idle_mode(args, tmp, env, bare, results)),
+                              ("memory", lambda: memory_mode(args, tmp, env, bare, results)),
+                              ("frames", lambda: frames_mode(args, tmp, env, results))):
+                if args.mode in (mode, "all"):
+                    run()
+                    results["load"].append(os.getloadavg()[0])
+            print(f"load average over the run: {spread(results['load'])}", flush=True)
+            if args.json:
+                with open(args.json, "w") as f:
+                    json.dump(results, f, indent=1)
     finally:
         if xvfb:
             xvfb.close()

@@ -5,6 +5,11 @@
     python3 tools/readme_figures.py --json RUN.json # rewrite from a run saved with
                                                     # --benchmark_format=json
     python3 tools/readme_figures.py --print         # print the rows, leave the README alone
+    python3 tools/readme_figures.py --window        # run tools/measure_window.py (all of it,
+                                                    # several runs: about an hour) and rewrite
+                                                    # the tables of the game in its window
+    python3 tools/readme_figures.py --window-json RUN.json   # ... from a saved run of
+                                                    # measure_window.py --json RUN.json
 
 Only the table's rows are written (load against parse, load against the compact document,
 the durable key set against a bare replace, SQLite's upsert, the busiest view's frame); the
@@ -87,6 +92,110 @@ def rows(figures):
     return out
 
 
+def spread(values, fmt="{:.1f}", unit=""):
+    """Median (min to max) of a figure over runs."""
+    values = sorted(values)
+    median = values[len(values) // 2] if len(values) % 2 else (values[len(values) // 2 - 1] + values[len(values) // 2]) / 2
+    if len(values) == 1 or values[0] == values[-1]:
+        return fmt.format(median) + unit
+    return (fmt + unit + " (" + fmt + " to " + fmt + ")").format(median, values[0], values[-1])
+
+
+def cell(values, fmt="{:.1f}", unit="", bold=False):
+    """The median, in bold if asked, with the range over the runs."""
+    text = fmt.format(median(values)) + unit
+    text = f"**{text}**" if bold else text
+    lo, hi = min(values), max(values)
+    return text if lo == hi else text + (" (" + fmt + " to " + fmt + ")").format(lo, hi)
+
+
+def median(values):
+    values = sorted(values)
+    n = len(values)
+    return values[n // 2] if n % 2 else (values[n // 2 - 1] + values[n // 2]) / 2
+
+
+def window_tables(results):
+    """{the start of a table's header: its rows} for the tables of the game in its window."""
+    tables = {}
+    frames = results.get("frames", {})
+    if frames:
+        sizes = list(frames)
+        head = "| frames, default renderer | " + " | ".join(s.replace("x", " x ") for s in sizes) + " |"
+
+        def row(label, cell):
+            return f"| {label} | " + " | ".join(cell(frames[s]["runs"]) for s in sizes) + " |"
+        def ms(key, fmt="{:.2f}", bold=False):
+            return lambda runs: cell([r[key] for r in runs], fmt, " ms", bold)
+        out = [head, "|---" * (len(sizes) + 1) + "|",
+               row("frame, 50th percentile", ms("p50")),
+               row("frame, 99th percentile", ms("p99", bold=True)),
+               row("longest frame", ms("max", "{:.1f}")),
+               row("longest frame at a view's entry", ms("entry_max", "{:.1f}", bold=True)),
+               row("... without the present: 99th percentile, longest", lambda runs: (
+                   f"{median([r['own_p99'] for r in runs]):.2f} ms, {median([r['own_max'] for r in runs]):.1f} ms")),
+               row("presents over 16.7 ms", lambda runs: spread(
+                   [100 * r["late_presents"] / max(1, r["presents"]) for r in runs], "{:.1f}", "%")),
+               row("frames that kept the last picture", lambda runs: (
+                   f"{min(r['held'] for r in runs)} to {max(r['held'] for r in runs)} of about "
+                   f"{round(median([r['frames'] for r in runs]), -2):,.0f}")),
+               row("a view's whole picture, at the latest after", lambda runs: (
+                   f"{max(r['shown_max'] for r in runs):.0f} ms"))]
+        tables["| frames, default renderer |"] = out
+    memory = results.get("memory", {})
+    for size, by_renderer in memory.items():
+        names = list(by_renderer)
+        head = f"| memory over the walkthrough, {size.replace('x', ' x ')} | " + " | ".join(
+            f"{n} renderer" for n in names) + " |"
+        m = [by_renderer[n] for n in names]
+        diff = lambda r: [g - b for g, b in zip(r["game"], r["bare"])]
+        out = [head, "|---" * (len(names) + 1) + "|",
+               "| maple-attic, peak RSS | " + " | ".join(spread(r["game"], unit=" MiB") for r in m) + " |",
+               "| bare SDL2 window, same renderer | " + " | ".join(spread(r["bare"], unit=" MiB") for r in m) + " |",
+               "| ... blending one small picture | " + " | ".join(
+                   spread(r.get("bare_drawing", r["bare"]), unit=" MiB") for r in m) + " |",
+               "| difference to the bare window | " + " | ".join(
+                   f"**+{median(diff(r)):.1f} MiB = {median(diff(r)) * 1.048576:.1f} MB**" +
+                   (f" (+{min(diff(r)):.1f} to +{max(diff(r)):.1f} MiB)" if len(diff(r)) > 1 else "") for r in m) + " |"]
+        tables["| memory over the walkthrough, " + size.replace("x", " x ") + " |"] = out
+        break  # the README holds the first size's table
+    start = results.get("start", {})
+    if start:
+        names = list(start)
+        first = start[names[0]]
+        head = f"| start-up, {first['size'].replace('x', ' x ')}, {len(first['game'])} turns | " + " | ".join(
+            f"{n} renderer" for n in names) + " |"
+        out = [head, "|---" * (len(names) + 1) + "|",
+               "| process start to the title's first present | " + " | ".join(
+                   spread(start[n]["game"], unit=" ms") for n in names) + " |",
+               "| bare SDL2 window, its first present | " + " | ".join(
+                   spread(start[n]["bare"], unit=" ms") for n in names) + " |",
+               "| ratio (medians) | " + " | ".join(
+                   f"**{median(start[n]['game']) / median(start[n]['bare']):.2f}x**" for n in names) + " |"]
+        tables["| start-up, "] = out
+    return tables
+
+
+def rewrite_table(text, head_start, new_rows):
+    """The text with the table whose header starts so replaced by new_rows."""
+    lines = text.split("\n")
+    start = next((i for i, l in enumerate(lines) if l.startswith(head_start)), None)
+    if start is None:
+        sys.exit(f"README.md has no table headed {head_start!r}...")
+    end = start
+    while end < len(lines) and lines[end].startswith("|"):
+        end += 1
+    return "\n".join(lines[:start] + new_rows + lines[end:])
+
+
+def run_window(path):
+    done = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "measure_window.py"), "all", "--json", path],
+                          cwd=ROOT)
+    if done.returncode != 0:
+        sys.exit(f"tools/measure_window.py failed (exit status {done.returncode})")
+    return json.load(open(path))
+
+
 def rewrite(text, new_rows):
     lines = text.split("\n")
     try:
@@ -103,7 +212,26 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--json", help="a saved run (--benchmark_format=json) instead of a new one")
     ap.add_argument("--print", action="store_true", help="print the rows only")
+    ap.add_argument("--window", action="store_true", help="measure the game in its window and rewrite those tables")
+    ap.add_argument("--window-json", help="a saved run of tools/measure_window.py --json instead of a new one")
     args = ap.parse_args()
+    if args.window or args.window_json:
+        results = json.load(open(args.window_json)) if args.window_json else run_window(
+            os.path.join(ROOT, "build-rel", "window_figures.json"))
+        tables = window_tables(results)
+        if args.print:
+            for new_rows in tables.values():
+                print("\n".join(new_rows) + "\n")
+            return
+        with open(README, encoding="utf-8") as fh:
+            text = fh.read()
+        for head_start, new_rows in tables.items():
+            text = rewrite_table(text, head_start, new_rows)
+        with open(README, "w", encoding="utf-8") as fh:
+            fh.write(text)
+        print("README.md: the tables of the game in its window rewritten from this run (load average "
+              f"{spread(results.get('load', [0]))})")
+        return
     run = json.load(open(args.json)) if args.json else run_benchmarks()
     new_rows = rows(by_copies(run))
     if args.print:

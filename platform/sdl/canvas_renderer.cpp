@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
@@ -114,13 +115,14 @@ void CanvasRenderer::draw(const engine::Scene* scene, const engine::Scene* overl
 
 bool CanvasRenderer::drawIfChanged(const engine::Scene* scene, const engine::Scene* overlay, const Letterbox& box) {
     std::uint64_t loadsBefore = cache_.stats().loads;
+    // Uploaded before the frame is collected, so that a picture finished now is shown now.
+    // Before the first picture nothing on screen can stall, and the window waits for its
+    // sprites: all that is made goes up at once rather than a slice a frame.
+    if (pipeline_) pipeline_->upload(renderer_, cache_, lastFrame_.empty() ? SIZE_MAX : TexturePipeline::kSliceBytes);
     collect(scene, overlay, box);
     // A texture made this frame may sit where an evicted one was: its pointer says nothing.
     bool madeTextures = cache_.stats().loads != loadsBefore;
-    if (pipeline_) {
-        foresee(scene);
-        pipeline_->upload(renderer_, cache_);
-    }
+    if (pipeline_) foresee(scene);
     held_ = missing_ && !lastFrame_.empty();
     if (held_) {
         if (!redraw_) return false;

@@ -31,10 +31,12 @@ namespace platform {
 class CanvasRenderer {
 public:
     // The cache keeps the art of about this many full canvases at the size the canvas is
-    // drawn (a dozen views and their close-ups), within the budget given and never less than
-    // kMinTextureBudget: a small window needs far less than a phone's screen.
-    static constexpr std::size_t kCanvasesKept = 12;
-    static constexpr std::size_t kMinTextureBudget = 8u * 1024u * 1024u;
+    // drawn (the view on screen with its pieces and panels, and the views its ways lead to,
+    // prepared ahead), within the budget given and never less than kMinTextureBudget: a small
+    // window needs far less than a phone's screen. A phone's screen gets about as many within
+    // the default budget, so a window of any size keeps the same share of the house.
+    static constexpr std::size_t kCanvasesKept = 6;
+    static constexpr std::size_t kMinTextureBudget = 4u * 1024u * 1024u;
 
     // Sprites are made on the spot, as a frame first needs them (a screenshot, which must be
     // whole at its first frame), unless a pipeline prepares them off the main thread (the window).

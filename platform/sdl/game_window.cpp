@@ -55,6 +55,15 @@ void fitInsideScreen(SDL_Window* window, WindowSize asked) {
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
+// SDL's OpenGL renderer needs a window made for OpenGL and makes the window again when it is
+// not, which opens and maps a second X window; made so from the start when that renderer is
+// the one SDL will pick (nothing else asked for), the window is opened once.
+Uint32 windowFlagsForRenderer() {
+    if (drawsNowhere()) return 0;
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return !asked || !*asked || std::string_view(asked) == "opengl" ? Uint32(SDL_WINDOW_OPENGL) : 0u;
+}
+
 }  // namespace
 
 bool drawsNowhere() {
@@ -72,7 +81,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const AppOptions& options, std::str
     // Hidden until it has its final size, so that it never shows larger than the screen.
     SDL_Window* window = SDL_CreateWindow("Maple Attic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                           size.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                                              windowFlagsForRenderer());
     if (!window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;

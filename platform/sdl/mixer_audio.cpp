@@ -18,6 +18,13 @@ constexpr std::size_t kMaxSoundBytes = 64 << 20;
 
 int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+// A clip converted to the mixer's format keeps the converter's working buffer, which is
+// several times the converted samples when the rate changes; only the samples are kept.
+void fitToSamples(Mix_Chunk* c) {
+    if (!c->allocated || c->alen == 0) return;
+    if (void* tight = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(tight);
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
@@ -28,7 +35,7 @@ MixerAudio::MixerAudio(std::filesystem::path assetsDir) : assetsDir_(std::move(a
     }
     subsystem_ = true;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, kMixChannels, kMixSamples) != 0) {
         std::string why = std::string("the audio device cannot be opened: ") + Mix_GetError();
         // SDL's audio keeps a thread that looks for new devices every few seconds, and on a
         // machine without any each look makes ALSA complain again: with nothing to play on,
@@ -89,6 +96,7 @@ Mix_Chunk* MixerAudio::chunk(const engine::AudioClip& clip) {
         c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
         if (!c) why = file.string() + " is not a readable sound: " + Mix_GetError();
         if (rw) SDL_RWclose(rw);
+        if (c) fitToSamples(c);
     } else {
         why = file.string() + " cannot be read: " + why;
     }

@@ -18,6 +18,13 @@ namespace platform {
 class MixerAudio : public engine::AudioOut {
 public:
     static constexpr int kEffectChannels = 32;
+    // Sounds are mixed at the rate and in the channels they are made in (tools/make_sounds.py:
+    // 22,050 Hz mono), so that a clip is held at its own size rather than four times over as
+    // 44.1 kHz stereo; the system converts the one mixed stream for the device. 512 samples
+    // keep the delay from a tap to its sound at 23 ms.
+    static constexpr int kMixRate = 22050;
+    static constexpr int kMixChannels = 1;
+    static constexpr int kMixSamples = 512;
 
     explicit MixerAudio(std::filesystem::path assetsDir);
     ~MixerAudio() override;

@@ -1,10 +1,28 @@
 #include "platform/sdl/texture_pipeline.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "platform/sdl/sdl_texture.hpp"
 
 namespace platform {
+namespace {
+
+// Rasterising a drawing takes thousands of small blocks (its parsed shapes, the edges of each
+// path) that are freed together once its picture is made; the allocator keeps the pages they
+// left between the blocks still in use. Once the pictures asked for are all made, those
+// pages are handed back, on the worker, so that a walk through the house does not keep the
+// most any one drawing ever needed.
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 TexturePipeline::TexturePipeline(Rasterize rasterize, std::size_t aheadBytes, int workers)
     : rasterize_(std::move(rasterize)), aheadBytes_(aheadBytes) {
@@ -78,6 +96,11 @@ void TexturePipeline::work() {
         lock.lock();
         if (d.surface) aheadNow_ += std::size_t(d.surface->pitch) * std::size_t(d.surface->h);
         done_.push_back(std::move(d));
+        if (wanted_.empty() && foreseen_.empty()) {
+            lock.unlock();
+            returnFreedPages();
+            lock.lock();
+        }
     }
 }
 
@@ -122,7 +145,9 @@ std::size_t TexturePipeline::uploadSome(SDL_Renderer* renderer, TextureCache& ca
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
     }
     std::size_t pitch = std::size_t(s->pitch);
-    int rows = std::clamp(int(bytes / std::max<std::size_t>(pitch, 1)), 1, s->h - u.rows);
+    // Counted in size_t: a slice without limit (the first picture) is more rows than an int holds.
+    std::size_t fit = std::clamp<std::size_t>(bytes / std::max<std::size_t>(pitch, 1), 1, std::size_t(s->h - u.rows));
+    int rows = int(fit);
     SDL_Rect band{0, u.rows, s->w, rows};
     SDL_UpdateTexture(u.texture, &band, static_cast<const Uint8*>(s->pixels) + pitch * std::size_t(u.rows), s->pitch);
     u.rows += rows;

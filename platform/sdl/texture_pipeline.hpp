@@ -35,8 +35,8 @@ public:
     static constexpr std::size_t kSliceBytes = 1536u * 1024u;
     // Pictures rasterised and not yet uploaded stay within this many bytes (each worker's last
     // one may exceed it): uploads take no more than a slice a frame, so running further ahead
-    // would only hold memory.
-    static constexpr std::size_t kAheadBytes = 4u * 1024u * 1024u;
+    // than the next slice or so would only hold memory.
+    static constexpr std::size_t kAheadBytes = 2u * 1024u * 1024u;
 
     // Two workers: a view's large background and its small pieces are made side by side.
     static constexpr int kWorkers = 2;

@@ -13,6 +13,7 @@
 #include "engine/log.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 #include "tests/engine/faulty_data_files.hpp"
+#include "tests/platform/child_process.hpp"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
@@ -118,6 +119,27 @@ TEST_F(MixerAudioTest, AClipThatCannotBeReadIsOneErrorLineWithItsFileAndWhy) {
     EXPECT_NE(lines[2].text.find((dir / "audio/pipe.wav").string() + " cannot be read: it is a FIFO, not a file"), std::string::npos)
         << lines[2].text;
     EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// A clip costs what its own samples do: a child process plays one second of the house's kind
+// of sound (16-bit mono, 22,050 Hz: 44,100 bytes) through the mixer and reports what SDL and
+// SDL_mixer hold for it afterwards (tests/drivers/sound_memory_driver.cpp counts their every
+// allocation). Mixed as 44.1 kHz stereo it took four times that, and the converter's working
+// buffer, kept with it, twice as much again.
+TEST_F(MixerAudioTest, AClipIsHeldAtTheSizeOfItsOwnSamples) {
+    testchild::Child player({MAPLE_SOUND_MEMORY_DRIVER, dir.string(), "audio/click.wav"}, dir / "stderr.txt");
+    ASSERT_TRUE(player.spawned());
+    auto line = player.nextLine(std::chrono::milliseconds(60000));
+    ASSERT_TRUE(line) << "the player reported nothing";
+    long long held = 0, samples = 0;
+    int rate = 0, channels = 0;
+    ASSERT_EQ(std::sscanf(line->c_str(), "held %lld samples %lld rate %d channels %d", &held, &samples, &rate, &channels), 4)
+        << *line;
+    std::printf("one second of sound: %lld bytes held, %lld of samples, mixed at %d Hz in %d channel(s)\n", held,
+                samples, rate, channels);
+    constexpr long long kOwnSamples = 22050 * 2;
+    EXPECT_GE(held, samples);
+    EXPECT_LE(held, kOwnSamples + kOwnSamples / 10) << "mixed at " << rate << " Hz in " << channels << " channel(s)";
 }
 
 // The house's music is Ogg Vorbis: this SDL_mixer must be able to stream it.

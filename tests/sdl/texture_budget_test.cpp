@@ -1,5 +1,5 @@
 // How much texture memory the renderer keeps, by the size the canvas is drawn at: the bytes
-// (four a pixel) of a dozen canvases at that size, never under the floor a small window
+// (four a pixel) of six canvases at that size, never under the floor a small window
 // still needs and never over the ceiling it was given.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ struct BudgetCase {
 
 class TextureBudgetAt : public ::testing::TestWithParam<BudgetCase> {};
 
-TEST_P(TextureBudgetAt, IsTheBytesOfADozenCanvasesWithinItsFloorAndCeiling) {
+TEST_P(TextureBudgetAt, IsTheBytesOfSixCanvasesWithinItsFloorAndCeiling) {
     const BudgetCase& c = GetParam();
     platform::MediaLibraries media;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -44,15 +44,19 @@ TEST_P(TextureBudgetAt, IsTheBytesOfADozenCanvasesWithinItsFloorAndCeiling) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, TextureBudgetAt,
     ::testing::Values(
-        // 144 x 256 x 4 bytes x 12 is under 2 MB: the floor.
-        BudgetCase{"SmallWindowGetsTheFloor", 144, 256, 48 * MiB, 8 * MiB},
-        // 540 x 960 x 4 x 12 = 24,883,200 bytes (counting pixels alone would give a quarter).
-        BudgetCase{"HalfSizeCanvas", 540, 960, 48 * MiB, 24883200},
-        BudgetCase{"CanvasAtItsOwnSize", 720, 1280, 48 * MiB, 44236800},
+        // 144 x 256 x 4 bytes x 6 is under 1 MB: the floor.
+        BudgetCase{"SmallWindowGetsTheFloor", 144, 256, 48 * MiB, 4 * MiB},
+        // 405 x 720 x 4 x 6 = 6,998,400 bytes: the desktop window's first size.
+        BudgetCase{"DesktopWindow", 405, 720, 48 * MiB, 6998400},
+        // 540 x 960 x 4 x 6 = 12,441,600 bytes (counting pixels alone would give a quarter).
+        BudgetCase{"HalfSizeCanvas", 540, 960, 48 * MiB, 12441600},
+        BudgetCase{"CanvasAtItsOwnSize", 720, 1280, 48 * MiB, 22118400},
         // A square window letterboxes the canvas to 562.5 x 1000.
-        BudgetCase{"SquareWindowCountsTheCanvasNotTheBars", 1000, 1000, 48 * MiB, 27000000},
-        BudgetCase{"PhoneScreenGetsTheCeiling", 1080, 1920, 48 * MiB, 48 * MiB},
-        BudgetCase{"TallPhoneGetsTheCeiling", 1080, 2340, 48 * MiB, 48 * MiB},
+        BudgetCase{"SquareWindowCountsTheCanvasNotTheBars", 1000, 1000, 48 * MiB, 13500000},
+        // 1080 x 1920 x 4 x 6 = 49,766,400 bytes, just inside the default 48 MiB.
+        BudgetCase{"PhoneScreen", 1080, 1920, 48 * MiB, 49766400},
+        BudgetCase{"TallPhoneCountsTheCanvasNotTheBars", 1080, 2340, 48 * MiB, 49766400},
+        BudgetCase{"LargerThanThePhoneGetsTheCeiling", 1440, 2560, 48 * MiB, 48 * MiB},
         BudgetCase{"ALowerCeilingHolds", 720, 1280, 16 * MiB, 16 * MiB}),
     [](const auto& info) { return std::string(info.param.name); });
 

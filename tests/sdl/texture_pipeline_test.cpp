@@ -219,6 +219,40 @@ TEST_F(TexturePipelineTest, EachFramesUploadKeepsToItsSlice) {
     EXPECT_TRUE(pipeline.idle());
 }
 
+// A phone-sized wall is several slices. Before anything is on screen there is no picture to
+// keep smooth, so the first one goes up whole and shows in the frame after it is made; a wall
+// entered later goes up a slice a frame while the last picture stays.
+TEST_F(TexturePipelineTest, TheFirstPictureGoesUpWholeAndLaterOnesASliceAFrame) {
+    canvas.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    open(1080, 1920);
+    auto waitUntilMade = [&](int count) {
+        for (int i = 0; i < 2000 && raster.made < count; ++i) SDL_Delay(1);
+        ASSERT_EQ(raster.made, count);
+        SDL_Delay(50);  // handed over by the worker
+    };
+    engine::SceneObject* red = wall("Red", "red.svg");
+    EXPECT_FALSE(drawOnce());
+    waitUntilMade(1);
+    EXPECT_TRUE(drawOnce()) << "the first picture waited for slices with nothing on screen";
+    EXPECT_EQ(middle(), kRed);
+
+    red->setActive(false);
+    wall("Blue", "blue.svg");
+    EXPECT_FALSE(drawOnce());
+    waitUntilMade(2);
+    int frames = 1;
+    while (!drawOnce() && frames < 100) {
+        EXPECT_TRUE(canvas->held());
+        ++frames;
+    }
+    EXPECT_FALSE(canvas->held());
+    EXPECT_EQ(middle(), kBlue);
+    std::size_t wallBytes = std::size_t(1080) * 1920 * 4;
+    EXPECT_GE(frames, int(wallBytes / platform::TexturePipeline::kSliceBytes)) << "a later wall went up at once";
+}
+
 TEST_F(TexturePipelineTest, TheWayOnScreenIsPreparedAheadWithinTheBudgetButNotBeyondIt) {
     // The wall on screen has a way to the blue wall ("Pushtoblue" leads to "Blue").
     auto withWay = [&] {
