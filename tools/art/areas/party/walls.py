@@ -144,8 +144,9 @@ def bubble_pictures(s, which, b, o):
         item_picture(s, "piece", x + w * 0.8, cy, h * 0.8, o * 0.8)
     else:
         padlock(s, x + w / 2, cy + 4, 0.6, o * 0.8)
+        # as the happy lock's plate lays them out: red and blue above, pink and confetti below
         for i, n in enumerate(("Hred", "Hblu", "Hpink", "Hcon")):
-            item_picture(s, n, x + w * (0.14 + 0.24 * (i % 2) + (0.48 if i >= 2 else 0)), cy + (-h * 0.2 if i % 2 == 0 else h * 0.2), h * 0.42, o * 0.6)
+            item_picture(s, n, x + w * (0.2 if i % 2 == 0 else 0.8), cy + (-h * 0.22 if i < 2 else h * 0.22), h * 0.42, o * 0.6)
 
 
 def speech(name, view, o=O):
