@@ -7,7 +7,9 @@ running). Two walks are made from those marks at the time they run, so that they
 walkthrough as it grows:
 
   continue  the walkthrough with a quit and a Continue from the title at every mark: what
-            the save keeps must be enough to play on to the walkthrough's end.
+            the save keeps must be enough to play on to the walkthrough's end; there it quits
+            and continues once more, and what the walkthrough's last lines expect of the
+            house (views shown or hidden, keys) must hold again.
   monkey    a save made at every mark (and one at the walkthrough's end), and from each a
             few seeds of the monkey (--monkey N --seed S --save-dir COPY): every view of the
             house must be seen by one of them. Views still in blockout are named as not
@@ -46,10 +48,7 @@ UNREACHABLE_BY_DESIGN = {}
 
 # Finished views whose way in belongs to an area still to be built: named as not reached yet
 # instead of failing, until a run sees them; then the run asks for the line to go.
-WAY_IN_TO_COME = {
-    "Roomelevator4": "the party buttons come with the birthday item of the ending corridor",
-    "Roomelepanel4": "the party buttons come with the birthday item of the ending corridor",
-}
+WAY_IN_TO_COME = {}
 
 # The game's own files stay where they are; a copy of a save folder leaves these behind.
 SAVE_FOLDER_RUN_FILES = {"maple-attic.lock", "maple-attic.log"}
@@ -71,9 +70,27 @@ def floor_marks(lines):
     return marks
 
 
+# The lines that say what stands when the walkthrough ends: they must hold again after a
+# quit and Continue there, as a player who comes back to a finished game sees it.
+STATE_EXPECTATIONS = ("expect shown ", "expect hidden ", "expect key ", "expect nokey ")
+
+
+def closing_expectations(lines):
+    """(line number, line) of the state expectations the walkthrough ends on."""
+    closing = []
+    for number in range(len(lines), 0, -1):
+        line = lines[number - 1].strip()
+        if line.startswith(STATE_EXPECTATIONS):
+            closing.append((number, line))
+        elif line and not line.startswith("#"):
+            break
+    return closing[::-1]
+
+
 def continue_walk(lines):
-    """The walkthrough with a quit and a Continue at every mark, and where each line came
-    from: a walkthrough line number, or the mark (its line number and floor) it follows."""
+    """The walkthrough with a quit and a Continue at every mark and at its end, and where each
+    line came from: a walkthrough line number, or the mark (its line number and floor) it
+    follows."""
     script, origin = [], []
     for number, line in enumerate(lines, start=1):
         script.append(line)
@@ -83,6 +100,14 @@ def continue_walk(lines):
             for step in CONTINUE:
                 script.append(step)
                 origin.append(("continue", number, floor))
+    closing = closing_expectations(lines)
+    if closing:
+        for step in CONTINUE:
+            script.append(step)
+            origin.append(("continue", len(lines), "walkthrough's end"))
+        for number, line in closing:
+            script.append(line)
+            origin.append(("again", number, None))
     return script, origin
 
 
@@ -91,6 +116,10 @@ def where(origin, line_number):
     rel = WALKTHROUGH.relative_to(ROOT)
     if kind == "walk":
         return f"{rel}:{number}"
+    if kind == "again":
+        return f"{rel}:{number} (again, after a quit and Continue at the walkthrough's end)"
+    if floor == "walkthrough's end":
+        return f"{rel}:{number} (the quit and Continue at the walkthrough's end)"
     return f"{rel}:{number} (the quit and Continue at the start of the {floor})"
 
 

@@ -11,7 +11,8 @@ public:
     static constexpr const char* kTypeName = "Gyro";
     static void describe(engine::Describe<Gyro>& d);
 
-    // Scene units moved per frame for each radian per second of rotation.
+    // Canvas units moved per frame for each radian per second of rotation: 60 a second at
+    // the one radian per second that the arrow keys stand in for.
     float shiftModofier = 1;
     // The device's gyroscope, switched on at start-up.
     engine::Device* gyro = nullptr;

@@ -1,17 +1,18 @@
 #pragma once
 // What the three spaceships share: tilting the device steers a physics body sideways, and the
-// body never leaves the band from -4 to 4 across. Each ship only brings its own speed and the
-// name of its body field.
+// body never leaves the band from -4 to 4 mover units across (-320 to 320 canvas units). Each
+// ship only brings its own speed and the name of its body field.
 #include "engine/components.hpp"
 #include "engine/reflect.hpp"
+#include "game/components/mover_units.hpp"
 
 namespace game {
 
 class TiltMover : public engine::Component {
 public:
-    static constexpr float kMinX = -4, kMaxX = 4;
+    static constexpr float kMinX = -4 * kCanvasPerMoverUnit, kMaxX = 4 * kCanvasPerMoverUnit;
 
-    // Scene units per second at a tilt of one gravity.
+    // Canvas units per second at a tilt of one gravity.
     float moveSpeed;
     // The sideways speed worked out in the last frame; the physics step applies it.
     float dirX = 0;

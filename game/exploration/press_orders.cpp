@@ -83,9 +83,42 @@ const GameManager::PressOrder GameManager::PressOrder::perfume{
     .opened = [](GameManager& g) { g.hikimask->get<engine::Animation>()->play("hikiAnim"); },
     .key = "Gotperfume"};
 
+// The happy lock's placed pieces count only once all four lie on it and the cake piece has
+// been found; before, the order's first piece still starts it. Opened, the door swings aside
+// onto the curtain's way, and the knife and the cake piece are used up.
+const GameManager::PressOrder GameManager::PressOrder::happy{
+    .name = "happy",
+    .buttons = {"H1", "H2", "H3", "H4"},
+    .steps = {&GameManager::ha1, &GameManager::ha2, &GameManager::ha3, &GameManager::ha4, &GameManager::ha5,
+              &GameManager::ha6},
+    .gate = {"Gotpiece", "GotsetallH"},
+    .beforeGate = BeforeGate::Restarts,
+    .restartLine = "ha1 true others false",
+    .openingLine = OpeningLine::AfterOpening,
+    .opened =
+        [](GameManager& g) {
+            show(g.unlock15);
+            hide(g.happylock);
+            show(g.happydoor2);
+            hide({g.happydoor1, g.mH1, g.mH2, g.mH3, g.mH4, g.tohappyart, g.piece_item, g.knife_item});
+            show(g.tocurtain);
+        },
+    .key = "Gothappylock"};
+
+// The curtain's tassels need no key; a whole order opens the curtain, again each time.
+const GameManager::PressOrder GameManager::PressOrder::curtain{
+    .name = "curtain",
+    .buttons = {"tasselOR", "tasselYEL", "tasselPUR"},
+    .steps = {&GameManager::cu1, &GameManager::cu2, &GameManager::cu3, &GameManager::cu4, &GameManager::cu5,
+              &GameManager::cu6},
+    .beforeGate = BeforeGate::Restarts,
+    .restartLine = "cu1 true others false",
+    .openingLine = OpeningLine::AfterOpening,
+    .opened = [](GameManager& g) { g.openCurtain(); }};
+
 // Each area adds its locks here as it is built, with their orders in the puzzle data.
-const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{&lights, &pancabi, &cut, &elevator,
-                                                                               &perfume};
+const std::vector<const GameManager::PressOrder*> GameManager::PressOrder::all{&lights,    &pancabi, &cut,    &elevator,
+                                                                               &perfume,   &happy,   &curtain};
 
 PressVariant GameManager::PressOrder::variant() const {
     return {.gated = gate[0] || gate[1], .beforeGate = beforeGate, .restartBarredOnceSolved = restartBarredBy != nullptr};

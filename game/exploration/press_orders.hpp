@@ -85,8 +85,9 @@ struct GameManager::PressOrder {
     const char* key = nullptr;
 
     // The kitchen's light switches, the pantry's cabinet 2, the pantry's cut door, the
-    // elevator's call buttons and the bedroom's perfumes.
-    static const PressOrder lights, pancabi, cut, elevator, perfume;
+    // elevator's call buttons, the bedroom's perfumes, the party's happy lock and the
+    // curtain's tassels.
+    static const PressOrder lights, pancabi, cut, elevator, perfume, happy, curtain;
 
     // Every press-order lock of the house; the puzzle data gives an order for each.
     static const std::vector<const PressOrder*> all;

@@ -63,6 +63,7 @@ private:
     void check(const std::string& after);
     void note(std::string step);
     void learnViews(const engine::Scene& scene);
+    void wanderTo(std::vector<ReachableControl>& controls);
     int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 
     HeadlessSession& session_;
@@ -78,7 +79,6 @@ private:
     bool keepSave_ = false;
     bool wander_ = false;
     std::set<std::string> waysTaken_;  // the ways on a wandering run has tapped, by object
-    void wanderTo(std::vector<ReachableControl>& controls);
 };
 
 // One line: "monkey: seed S: N taps, R restarts, Q quits, V views seen, F findings".

@@ -85,6 +85,9 @@ std::string viewCountProblem(const engine::Scene& scene) {
 }
 
 std::string wayOutProblem(engine::Engine& engine) {
+    // The view the game ends on is left only by the menu, as the scene check allows.
+    for (const engine::SceneObject* v : outerViewsOnScreen(*engine.scene()))
+        if (v->ending) return "";
     std::vector<ReachableControl> reachable = reachableControls(engine);
     for (const ReachableControl& r : reachable)
         if (leadsToAnotherView(*r.control)) return "";

@@ -20,7 +20,8 @@ std::string viewCountProblem(const engine::Scene& scene);
 
 // "" when the player can leave what is on screen: a control that a tap reaches leads to
 // another view, or the view's own arrows are covered by something drawn over it that has a
-// control of its own to take the tap (the opening panel, a zoom panel, a full-screen ad).
+// control of its own to take the tap (the opening panel, a zoom panel, a full-screen ad);
+// also "" in the view the game ends on (marked "ending"), which only the menu leaves.
 std::string wayOutProblem(engine::Engine& engine);
 
 }  // namespace platform::harness

@@ -206,6 +206,7 @@ TEST_F(PressOrderTest, EveryHouseOrderOpensWithOneRightAttemptFromEveryState) {
         {&Lock::pancabi, {"PC2", "PC3", "PC1", "PC4", "PC3", "PC5"}, {"Gotpoke"}, "Gotpancabilock"},
         {&Lock::cut, {"CU2", "CU1", "CU3", "CU1", "CU3", "CU3", "CU1", "CU3"}, {}, "Gotcutlock"},
         {&Lock::elevator, {"E3", "E1", "E4", "E2"}, {"Gotchocolate"}, "Gotelevator"},
+        {&Lock::happy, {"H3", "H1", "H4", "H2", "H4", "H1"}, {"Gotpiece", "GotsetallH"}, "Gothappylock"},
     };
     for (const HouseOrder& house : kHouse) {
         std::vector<int> order;

@@ -183,6 +183,14 @@ TEST_F(RestartEachStep, PassesASoundScriptCountingOneRestartPerStep) {
     EXPECT_EQ(r.out, script() + ": 2 restarts, each kept every key\n");
 }
 
+// The view the game ends on needs no way on; the same room without its mark is a dead end
+// (NoWayOut below).
+TEST_F(RestartEachStep, AcceptsTheEndingViewWithNothingToTap) {
+    Outcome r = replay("scene TrapEnding\ntap ArrowA\nexpect shown RoomB\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, script() + ": 1 restarts, each kept every key\n");
+}
+
 TEST_F(RestartEachStep, LeavesTheRunAsItWas) {
     // The run goes on where it was, not where a restart would have put it.
     Outcome r = replay("scene TrapSound\ntap ArrowA\nexpect shown RoomB\nexpect hidden RoomA\ntap ArrowB\n");

@@ -28,7 +28,8 @@ from art.wiring import Scenes, WiringError  # noqa: E402
 
 # Areas in drawing order: each a module with build() and, if it wires, wiring(), or a package
 # whose PARTS are such modules (drawn and wired in that order).
-AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry", "bedroom", "lunch", "cabin", "butter"]
+AREAS = ["living", "bathroom", "elevator", "corridor", "kitchen", "pantry", "bedroom", "lunch", "cabin", "butter", "party",
+         "space"]
 # The game's frame: each a module under screens/ with build().
 SCREENS = ["title", "panels", "opening", "hints", "dials"]
 

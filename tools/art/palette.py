@@ -185,6 +185,17 @@ ACCENTS["cabin"] = {"log": WALNUT, "log_dk": WALNUT_DK, "log_lt": WALNUT_LT, "ro
                     "flame_in": "#fff6c8", "glow": GLOW, "screen": "#36434c", "screen_lt": "#9fe0c8",
                     "key": "#fffaf2", "key_dk": "#e4dccf", "board": "#cfc6bb", "board_dk": "#a89d90"}
 
+# --- space and the finale: a lilac-navy night with warm stars, the moon's pale stone, the sunny's
+# gold, the alien's green, brick red, the curtain's plum velvet and the tassels' three colours --
+ACCENTS["space"] = {"night": NIGHT, "night_dk": NIGHT_DK, "deep": "#2b2447", "deep_dk": "#1f1a36",
+                    "nebula": "#8e6fb8", "nebula_lt": "#c9a9e0", "star": STAR, "glow": GLOW,
+                    "hull": "#d6d2e6", "hull_dk": "#a9a3c4", "hull_lt": "#eeebf7", "panel": "#6f6896", "panel_dk": "#564f7c",
+                    "moon": "#e9e4d6", "moon_dk": "#c7bfac", "crater": "#d4ccb8", "sun": "#f7c84a", "sun_dk": "#e8a233",
+                    "sun_lt": "#fde58f", "corona": "#f9a24a", "brick": "#c8735a", "brick_dk": "#a3553f", "mortar": "#eedfcf",
+                    "velvet": "#9c4f6c", "velvet_dk": "#7a3852", "velvet_lt": "#c0708c", "cord": "#e7b955", "cord_dk": "#bf8f33",
+                    "tassel": {"OR": ("#f29b52", "#d47a34"), "YEL": ("#f6d35a", "#dcae32"), "PUR": ("#a886d0", "#8464b0")},
+                    "party": "#f6e3ee", "party_dk": "#e8c9dc"}
+
 # --- the ending corridor behind the record player: dusty-rose paper with small hearts over a
 # plum dado, the last door's pink arch (as the record and cabinet views show it small), the
 # desk's walnut under an evening window -----------------------------------------------------------

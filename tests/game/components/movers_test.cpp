@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/components.hpp"
 #include "game/components/drag2.hpp"
@@ -16,6 +17,9 @@
 namespace {
 
 using enginetest::addObject;
+
+// The movers' numbers are mover units of 80 canvas units each.
+constexpr float kUnit = 80;
 
 // One object with the component under test, in a scene of its own.
 class MoverTest : public ::testing::Test {
@@ -46,9 +50,9 @@ game::TiltMover* attachShip(engine::SceneObject& o) {
 }
 
 const Ship kShips[] = {
-    {"Spaceship", 2, attachShip<game::Spaceship>},
-    {"Spaceship2", 3, attachShip<game::Spaceship2>},
-    {"Spaceship3", 2, attachShip<game::Spaceship3>},
+    {"Spaceship", 2 * kUnit, attachShip<game::Spaceship>},
+    {"Spaceship2", 3 * kUnit, attachShip<game::Spaceship2>},
+    {"Spaceship3", 2 * kUnit, attachShip<game::Spaceship3>},
 };
 
 }  // namespace
@@ -76,7 +80,9 @@ TEST_F(MoverTest, AShipPushedPastTheEdgeIsBackOnItByTheNextFrame) {
     struct Push {
         engine::Vec2 to, expected;
     };
-    const Push pushes[] = {{{10, 3}, {4, 3}}, {{-6.5f, -2}, {-4, -2}}, {{3.5f, 1}, {3.5f, 1}}};
+    const Push pushes[] = {{{10 * kUnit, 3}, {4 * kUnit, 3}},
+                           {{-6.5f * kUnit, -2}, {-4 * kUnit, -2}},
+                           {{3.5f * kUnit, 1}, {3.5f * kUnit, 1}}};
     for (const Ship& ship : kShips) {
         for (const Push& p : pushes) {
             SCOPED_TRACE(std::string(ship.name) + " pushed to x " + std::to_string(p.to.x));
@@ -93,15 +99,19 @@ TEST_F(MoverTest, StayinsideKeepsItsObjectInItsBox) {
     struct Case {
         engine::Vec2 from, expected;
     };
-    const Case cases[] = {
+    // In mover units, then scaled: the box runs from -2 to 2 across and from -1.6 to 4 up.
+    const Case unitCases[] = {
         {{0, 0}, {0, 0}},       {{3, 0}, {2, 0}},     {{-3, 1}, {-2, 1}},
         {{1, 5}, {1, 4}},       {{1, -2}, {1, -1.6f}}, {{-9, -9}, {-2, -1.6f}},
     };
+    std::vector<Case> cases;
+    for (const Case& c : unitCases) cases.push_back({c.from * kUnit, c.expected * kUnit});
     build([](engine::SceneObject& o) { engine::addComponent<game::Stayinside>(o); });
     for (const Case& c : cases) {
         mover->setPosition(c.from);
         fx.engine().frame(1.0 / 60);
-        EXPECT_EQ(mover->position(), c.expected) << c.from.x << ", " << c.from.y;
+        EXPECT_NEAR(mover->position().x, c.expected.x, 0.001f) << c.from.x << ", " << c.from.y;
+        EXPECT_NEAR(mover->position().y, c.expected.y, 0.001f) << c.from.x << ", " << c.from.y;
     }
 }
 

@@ -177,19 +177,14 @@ TEST_F(HintPanelTest, TheAdControlStartsTheRewardedAdAndTheButtonsTheirHandlers)
 
 namespace {
 
-// The pages of the puzzles built so far are written in both languages: a nudge and an
-// answer, neither the placeholder that promises them later. These are the living room, the
-// kitchen, the pantry, the bathroom, the elevator, the bed floor, the lunch floor's chair,
-// the perfumes with the wheel, the cabin and the butter wall with the pink box's figures
-// (pages 1 to 26), and the three dial locks whose panels are built ahead of their floors:
-// the spice jar (27), the cake fridge and the gift (second set, 3 and 4), as
-// docs/puzzles.md lists them.
-TEST_F(HintPanelTest, EveryPageOfABuiltPuzzleIsWritten) {
+// Every page of both sets is written in both languages: a nudge and an answer, neither the
+// placeholder that once promised them later. The whole house is built, so no page may wait.
+TEST_F(HintPanelTest, EveryPageOfBothSetsIsWritten) {
     const std::vector<std::string> kPlaceholders = {"coming in a later update", "これからのアップデート",
                                                     "will come together with the hint", "ヒントといっしょに"};
     std::vector<std::string> pages;
-    for (int k = 1; k <= 26; ++k) pages.push_back(pageName(kFirstSet, k));
-    for (const char* page : {"hint27", "sechint3", "sechint4"}) pages.push_back(page);
+    for (int k = 1; k <= 27; ++k) pages.push_back("hint" + std::to_string(k));
+    for (int k = 1; k <= 6; ++k) pages.push_back("sechint" + std::to_string(k));
     for (const std::string& page : pages) {
         for (const char* part : {"body", "answer"}) {
             std::string name = page + part;

@@ -81,7 +81,7 @@ def item_picture(s, name, cx, cy, size, o=4):
     k = size / 100.0
     ow, s.ow, s.big = s.ow, o / k, True
     s.g(f"translate({fm(cx - size / 2)},{fm(cy - size / 2)}) scale({fm(k)})")
-    getattr(items, name)(s)
+    items.ITEMS[name](s)
     s.end()
     s.ow = ow
 

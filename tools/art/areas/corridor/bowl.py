@@ -16,8 +16,8 @@ O = 4
 BOWL_RECIPE = ((-220, 333), (170, 150))
 BOWL_WINE = ((230, 345), (88, 180))
 BOWL_WHISK = WHISK_AT
-# The pantry's bowl in this view: its rim's middle and radii, and the opening inside the rim.
-BOWL_C, BOWL_RX, BOWL_RY = (360, 470), 240, 150
+# The opening inside the pantry's bowl in this view (its middle and radii): what lies in the
+# bowl is drawn down to its near edge.
 INNER = (360, 476, 202, 30)
 # Each ingredient's place (scene position, size), side by side in the bowl; the finished bowl
 # and the record in it.
@@ -79,17 +79,27 @@ def bowl_things():
     b.curve(f"M{fm(cx - 26)},{fm(y0 + 100)} L{fm(cx - 26)},{fm(y0 + h - 16)}", c="#ffffff", sw=4, op=0.3)
     save_bowl(b, "bowl_wine", "Roombowl")
     box = sbox(*BOWL_WHISK)
+    k = Svg(box=box)
+    whisk(k, box)
+    save_bowl(k, "bowl_whisk", "Roombowl")
+    # the same whisk turned wires down, as the whisking clip holds it in the bowl
+    d = Svg(box=box)
+    d.g(f"translate(0,{fm(2 * box[1] + box[3])}) scale(1,-1)")
+    whisk(d, box)
+    d.end()
+    save_bowl(d, "bowl_whisk_down", "Roombowl")
+
+
+def whisk(k, box):
+    """The whisk standing handle down in the crock (the view's own picture), its wires up: its
+    handle ends at the crock's rim, so lifted out it is the whole whisk that moves."""
     x0, y0, w, h = box
     cx = x0 + w / 2
-    k = Svg(box=box)
-    # the whisk stands handle down in the crock (the view's own picture), its wires up: its
-    # handle ends at the crock's rim, so lifted out it is the whole whisk that moves
     k.tube(f"M{fm(cx)},{fm(y0 + h - 104)} L{fm(cx)},{fm(y0 + 120)}", 11, WOOD, sw=3.5)
     for dx in (-30, -15, 0, 15, 30):
         k.curve(f"M{fm(cx - 5)},{fm(y0 + 124)} C{fm(cx + dx * 1.6)},{fm(y0 + 80)} {fm(cx + dx * 1.4)},{fm(y0 + 8)} {fm(cx)},{fm(y0 + 8)}",
                 c=STEEL_DK, sw=3.2)
     k.shape(rr(cx - 8, y0 + 112, 16, 20, 4), STEEL, sw=3)
-    save_bowl(k, "bowl_whisk", "Roombowl")
 
 
 def kindness_in_bowl():

@@ -436,14 +436,16 @@ def card_front():
 
 
 def card_inside():
-    """The card opened: cream pages on a lilac card, the fold down its middle, small hearts in
-    the corners and the card girl's little face signing it at the foot."""
+    """The card opened: cream pages on a lilac card, its fold marked at the top and the foot,
+    small hearts in the corners and the card girl's little face signing it at the foot."""
     cw, ch = CARD
     s = Svg(box=(0, 0, cw, ch))
     s.fill(rr(14, 16, cw - 20, ch - 20, 18), SHADOW, op=0.3)
     s.shape(rr(6, 6, cw - 20, ch - 20, 18), TONES["lilac"], sw=5)
     s.shape(rr(20, 20, cw - 48, ch - 48, 12), s.two("#fffaf2", "#f3e8dc", 0, 0, cw, ch, 0.72), sw=3)
-    s.line([(cw / 2 - 4, 24), (cw / 2 - 4, ch - 32)], c="#e6d6c6", sw=3)
+    # the fold shows only at the page's top and foot, clear of the words across the middle
+    for y0_, y1_ in ((24, 44), (ch - 52, ch - 32)):
+        s.line([(cw / 2 - 4, y0_), (cw / 2 - 4, y1_)], c="#e6d6c6", sw=3)
     for x, y in ((48, 48), (cw - 62, 48), (48, ch - 62)):
         s.shape(heart_path(x, y, 10), C["arch"], sw=2)
     # the girl's face: she signs the card
