@@ -20,9 +20,10 @@ constexpr double kCurtainSeconds = 1.0;
 
 // --- the way through space ---
 
-void GameManager::Pushtoalien() { go(Roomalien, {Roompt3}); }
+// The alien is reached from the party wall and again from the space view's back arrow, so a
+// player who flew in by mistake can always go back the way they came.
+void GameManager::Pushtoalien() { go(Roomalien, {Roompt3, Roomspace}); }
 
-// One way only: the space view is left through the moon.
 void GameManager::Pushtospace() { go(Roomspace, {Roomalien}); }
 
 // Flying on: the later stages lie under the first, so each step uncovers the next.

@@ -94,7 +94,7 @@ const Move kMoves[] = {
     {"Pushtopt1", "Roompt1", {"Roomparty", "Roompt2", "Roompt4", "Roompinkgift"}},
     {"Pushtopinkgift", "Roompinkgift", {"Roompt1"}},
     {"Pushtosnack", "Roomsnack", {"Roompt4"}},
-    {"Pushtoalien", "Roomalien", {"Roompt3"}},
+    {"Pushtoalien", "Roomalien", {"Roompt3", "Roomspace"}},
     {"Pushtospace", "Roomspace", {"Roomalien"}},
     {"Pushtosunny", "Roomsunny", {"Roommoon"}},
     {"Pushtobrick", "Roombrick", {"Roommoon"}},
