@@ -23,7 +23,8 @@ GARLAND = (362, 700, 112)              # ribbon from x0 to x1 at height y
 GIFT_TABLE = (60, 600, 280)            # x0, top, x1
 TO_GIFT = sbox((-190, -70), (240, 220))
 PINMAN = sbox((210, -136), (120, 312))
-YELLOWMAN = sbox((260, -141), (120, 302))
+YELLOWMAN = sbox((285, -141), (120, 302))   # right of the happy door's lock
+HB3 = sbox((272, 150), (160, 120))
 RABBIT = sbox((170, -161), (140, 262))
 DISCO = (360, 84)
 SNACK_K = 0.58
@@ -149,8 +150,8 @@ def bubble_pictures(s, which, b, o):
             item_picture(s, n, x + w * (0.2 if i % 2 == 0 else 0.8), cy + (-h * 0.22 if i < 2 else h * 0.22), h * 0.42, o * 0.6)
 
 
-def speech(name, view, o=O):
-    b = box(name)
+def speech(name, view, o=O, b=None):
+    b = b or box(name)
 
     def draw(m):
         inner = bubble(m, *b, o)
@@ -170,10 +171,10 @@ def roompt1():
     guests("Roompt1", "pinman", PINMAN, pin_man, "hb1", "Hred", "getHred", "party_whiteballoon", "whtAnim", white_balloon)
 
 
-def guests(view, who, at_box_, figure, said, piece, getter, balloon_name=None, carrier=None, balloon_fn=None):
+def guests(view, who, at_box_, figure, said, piece, getter, balloon_name=None, carrier=None, balloon_fn=None, said_at=None):
     """A wall's guest and what they say, the happy piece pinned there and the balloon over it."""
     sprite("party_" + who, view, at_box_, lambda m: figure(m, at_box_, O))
-    speech(said, view)
+    speech(said, view, b=said_at)
     sprite("party_" + piece, view, box(getter), lambda m: piece_on_wall(m, piece, box(getter), O))
     if balloon_name:
         sprite(balloon_name, view, box(carrier), lambda m: balloon_fn(m, box(carrier), O))
@@ -189,7 +190,7 @@ def roompt2():
     save(s, "roompt2", "Roompt2")
     b = box("Roompt2_happyart")
     sprite("party_happyart_small", "Roompt2", b, lambda m: cu.happyart_small(m, b, O))
-    guests("Roompt2", "yellowman", YELLOWMAN, yellow_man, "hb3", "Hblu", "getHblu")
+    guests("Roompt2", "yellowman", YELLOWMAN, yellow_man, "hb3", "Hblu", "getHblu", said_at=HB3)
 
 
 def disco_ball(s, o):
