@@ -8,8 +8,9 @@
     python3 tools/readme_figures.py --window        # run tools/measure_window.py (all of it,
                                                     # several runs: about an hour) and rewrite
                                                     # the tables of the game in its window
-    python3 tools/readme_figures.py --window-json RUN.json   # ... from a saved run of
-                                                    # measure_window.py --json RUN.json
+    python3 tools/readme_figures.py --window-json RUN.json...   # ... from saved runs of
+                                                    # measure_window.py --json RUN.json (runs
+                                                    # of different modes or renderers merge)
 
 Only the table's rows are written (load against parse, load against the compact document,
 the durable key set against a bare replace, SQLite's upsert, the busiest view's frame); the
@@ -188,6 +189,19 @@ def rewrite_table(text, head_start, new_rows):
     return "\n".join(lines[:start] + new_rows + lines[end:])
 
 
+def merged(runs):
+    """The figures of several saved runs as one: each mode's sizes and renderers side by side,
+    the load averages of all of them."""
+    out = {"load": []}
+    for run in runs:
+        out["load"] += run.get("load", [])
+        for mode in ("frames", "start", "idle"):
+            out.setdefault(mode, {}).update(run.get(mode, {}))
+        for size, by_renderer in run.get("memory", {}).items():
+            out.setdefault("memory", {}).setdefault(size, {}).update(by_renderer)
+    return out
+
+
 def run_window(path):
     done = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "measure_window.py"), "all", "--json", path],
                           cwd=ROOT)
@@ -213,10 +227,10 @@ def main():
     ap.add_argument("--json", help="a saved run (--benchmark_format=json) instead of a new one")
     ap.add_argument("--print", action="store_true", help="print the rows only")
     ap.add_argument("--window", action="store_true", help="measure the game in its window and rewrite those tables")
-    ap.add_argument("--window-json", help="a saved run of tools/measure_window.py --json instead of a new one")
+    ap.add_argument("--window-json", nargs="+", help="saved runs of tools/measure_window.py --json instead of a new one")
     args = ap.parse_args()
     if args.window or args.window_json:
-        results = json.load(open(args.window_json)) if args.window_json else run_window(
+        results = merged(json.load(open(f)) for f in args.window_json) if args.window_json else run_window(
             os.path.join(ROOT, "build-rel", "window_figures.json"))
         tables = window_tables(results)
         if args.print:

@@ -181,4 +181,9 @@ void TexturePipeline::finish(TextureCache& cache, Upload& u, std::unique_ptr<Cac
     wake_.notify_one();
 }
 
+std::size_t TexturePipeline::finishedWaiting() const {
+    std::lock_guard lock(mutex_);
+    return done_.size();
+}
+
 }  // namespace platform

@@ -60,6 +60,8 @@ public:
     // Asked for and not yet in the cache.
     bool asked(const TextureKey& key) const { return asked_.count(key) != 0; }
     bool idle() const { return asked_.empty(); }
+    // Pictures the workers have finished that no frame has taken up yet.
+    std::size_t finishedWaiting() const;
 
     struct Stats {
         std::size_t uploadedBytes = 0, textures = 0, failures = 0, droppedForesights = 0;
@@ -88,7 +90,7 @@ private:
     std::size_t aheadBytes_;
 
     // Shared with the worker, under mutex_.
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<TextureKey> wanted_, foreseen_;
     std::vector<Done> done_;

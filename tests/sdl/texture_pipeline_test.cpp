@@ -106,13 +106,25 @@ protected:
         SDL_RenderFlush(renderer);
         return drew;
     }
-    // Frames until one draws (at most two seconds of them).
-    bool drawUntilDrawn() {
-        for (int i = 0; i < 2000; ++i) {
-            if (drawOnce()) return true;
+    // Waits on the workers end at a deadline, not after a number of naps: a loaded machine
+    // may leave a worker unscheduled for a while.
+    static constexpr Uint64 kPatienceMs = 10000;
+    template <class Done>
+    static bool waitUntil(Done done) {
+        const Uint64 end = SDL_GetTicks64() + kPatienceMs;
+        while (!done()) {
+            if (SDL_GetTicks64() > end) return false;
             SDL_Delay(1);
         }
-        return false;
+        return true;
+    }
+    // Frames until one draws.
+    bool drawUntilDrawn() {
+        return waitUntil([&] { return drawOnce(); });
+    }
+    // Until the workers have made count pictures and handed the last one over to the frames.
+    bool madeAndHandedOver(int count) {
+        return waitUntil([&] { return raster.made >= count && canvas->pipeline()->finishedWaiting() > 0; });
     }
     Rgb middle() const {
         auto* row = static_cast<const Uint32*>(surface->pixels) + (surface->h / 2) * surface->pitch / 4;
@@ -174,9 +186,8 @@ TEST_F(TexturePipelineTest, TheFirstPictureIsShownOnlyWholeAndTheLastOneStaysUnt
 TEST_F(TexturePipelineTest, WhatTheWorkerMadeReachesTheCacheOnlyThroughTheMainThreadsFrame) {
     wall("Red", "red.svg");
     EXPECT_FALSE(drawOnce());
-    for (int i = 0; i < 2000 && raster.made == 0; ++i) SDL_Delay(1);
+    ASSERT_TRUE(madeAndHandedOver(1));
     ASSERT_EQ(raster.made, 1);
-    SDL_Delay(20);
     // Made, but not in the cache until a frame on this thread uploads it.
     EXPECT_EQ(canvas->textures().count(), 0u);
     ASSERT_TRUE(drawUntilDrawn());
@@ -228,9 +239,8 @@ TEST_F(TexturePipelineTest, TheFirstPictureGoesUpWholeAndLaterOnesASliceAFrame) 
     SDL_FreeSurface(surface);
     open(1080, 1920);
     auto waitUntilMade = [&](int count) {
-        for (int i = 0; i < 2000 && raster.made < count; ++i) SDL_Delay(1);
+        ASSERT_TRUE(madeAndHandedOver(count));
         ASSERT_EQ(raster.made, count);
-        SDL_Delay(50);  // handed over by the worker
     };
     engine::SceneObject* red = wall("Red", "red.svg");
     EXPECT_FALSE(drawOnce());
@@ -265,10 +275,10 @@ TEST_F(TexturePipelineTest, TheWayOnScreenIsPreparedAheadWithinTheBudgetButNotBe
     };
     withWay();
     ASSERT_TRUE(drawUntilDrawn());
-    for (int i = 0; i < 2000 && !canvas->textures().contains({"blue.svg", 72, 128}); ++i) {
+    waitUntil([&] {
         drawOnce();
-        SDL_Delay(1);
-    }
+        return canvas->textures().contains({"blue.svg", 72, 128});
+    });
     EXPECT_TRUE(canvas->textures().contains({"blue.svg", 72, 128})) << "the next wall was not prepared ahead";
 
     // With room for one wall only, the wall on screen keeps it and nothing is prepared ahead.
