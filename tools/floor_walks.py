@@ -50,8 +50,9 @@ UNREACHABLE_BY_DESIGN = {}
 # instead of failing, until a run sees them; then the run asks for the line to go.
 WAY_IN_TO_COME = {}
 
-# The game's own files stay where they are; a copy of a save folder leaves these behind.
-SAVE_FOLDER_RUN_FILES = {"maple-attic.lock", "maple-attic.log"}
+# The game's own files stay where they are; a copy of a save folder leaves these behind (the
+# log's older parts included).
+SAVE_FOLDER_RUN_FILES = ("maple-attic.lock", "maple-attic.log")
 
 
 def read_walkthrough(path=WALKTHROUGH):
@@ -168,7 +169,7 @@ def make_save(game, lines, upto, folder, timeout):
 def copy_save(save, folder):
     if folder.exists():
         shutil.rmtree(folder)
-    shutil.copytree(save, folder, ignore=lambda _dir, names: [n for n in names if n in SAVE_FOLDER_RUN_FILES])
+    shutil.copytree(save, folder, ignore=lambda _dir, names: [n for n in names if n.startswith(SAVE_FOLDER_RUN_FILES)])
 
 
 def read_views(path):
@@ -186,6 +187,7 @@ def read_views(path):
 def monkey_run(game, save, folder, seed, taps, timeout):
     copy_save(save, folder)
     listing = folder.parent / (folder.name + ".views")
+    listing.unlink(missing_ok=True)  # a run that writes none must not be read by an older one
     # The monkey starts in the house as a continued game does; a kill or a quit starts it
     # there again on the same save.
     r = run([game, "--headless", "--monkey", str(taps), "--seed", str(seed), "--save-dir", str(folder),
