@@ -14,9 +14,11 @@ save = saver("space")
 BACK = sbox((0, 60), (640, 740))
 HALF_W = 340
 HALVES = {"left": (-160, 0), "right": (160, 0)}   # each half's place in the curtain (local)
-CORD = sbox((0, -200), (560, 24))
-TASSEL_AT = {"tasselOR": (-170, -270), "tasselYEL": (0, -270), "tasselPUR": (170, -270)}
-TASSEL_SIZE = (100, 190)
+# the cord runs just under the pelmet, so that its tassels hang above the doorway out and clear
+# of the way back at the foot of the view
+CORD = sbox((0, 380), (560, 24))
+TASSEL_AT = {"tasselOR": (-170, 317), "tasselYEL": (0, 317), "tasselPUR": (170, 317)}
+TASSEL_SIZE = (100, 150)
 EXIT = sbox((0, 0), (220, 540))        # the doorway behind the curtain (scene units)
 BANNER = sbox((0, 330), (600, 160))
 WREATH = sbox((0, -40), (520, 520))
